@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, and only those that are missing.
+# Runs apt-get through sudo when not root. Nothing is downloaded outside the package manager.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build make g++        # tool chain
+  libgtest-dev libgmock-dev         # core and command-line tests
+  qt6-base-dev libgl-dev            # the window (Widgets) and its Qt Test tests
+  libbenchmark-dev                  # benchmarks
+  fonts-dejavu-core                 # a sans-serif face for the window where MS Sans Serif is absent
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
