@@ -7,6 +7,7 @@
 
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
@@ -100,8 +101,7 @@ TEST_F(AlcoholTableTest, CellAccessOutsideTheTableIsMissing) {
   EXPECT_EQ(AlcoholTableCell(22, 403), 40.2);
 }
 
-struct AlcoholmeterCase {
-  const char* name;
+struct AlcoholmeterCase : testing_support::NamedCase {
   double reading;
   double temperature;
   bool ok;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlcoholmeterCase{"temperature_above", 50, std::nextafter(30.0, 31.0), false, "-"},
         AlcoholmeterCase{"temperature_below", 50, std::nextafter(0.0, -1.0), false, "-"},
         AlcoholmeterCase{"nan_reading", std::nan(""), 20, false, "-"}),
-    [](const testing::TestParamInfo<AlcoholmeterCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(AlcoholTableTest, WholeDegreesAndTenthsGiveTheCellWhicheverIntervalIsPicked) {
   for (int t = 0; t <= 30; t += 3) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
@@ -46,8 +47,7 @@ TEST(DensityTerms, VanishWhereTheirVariableDoes) {
   EXPECT_EQ(DensityTermC(0, 35), 0);
 }
 
-struct DensityCase {
-  const char* name;
+struct DensityCase : testing_support::NamedCase {
   double massFractionPercent;
   double temperature;
   bool ok;
@@ -80,10 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DensityCase{"fraction_above", std::nextafter(100.0, 101.0), 20, false, "-"},
                     DensityCase{"nan_temperature", 50, std::nan(""), false, "-"},
                     DensityCase{"infinite_fraction", std::numeric_limits<double>::infinity(), 20, false, "-"}),
-    [](const testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
-struct ConversionCase {
-  const char* name;
+struct ConversionCase : testing_support::NamedCase {
   double input;
   bool ok;
   const char* text;
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"minus_zero", -0.0, true, "-0.00"},
                     ConversionCase{"below", std::nextafter(0.0, -1.0), false, "-"},
                     ConversionCase{"above", std::nextafter(100.0, 101.0), false, "-"}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class CalcMassFractionTable : public testing::TestWithParam<ConversionCase> {};
 
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"minus_zero", -0.0, true, "-0.00"},
                     ConversionCase{"below", std::nextafter(0.0, -1.0), false, "-"},
                     ConversionCase{"above", std::nextafter(100.0, 101.0), false, "-"}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(MassFractionFromVolume, EndsAreExactAfterOneIteration) {
   EXPECT_EQ(MassFractionFromVolume(0), 0);

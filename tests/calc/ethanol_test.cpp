@@ -7,14 +7,14 @@
 
 #include "calc/float_errors.h"
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
 const double justBelowZero = -1e-300;
 
-struct MassCase {
-  const char* name;
+struct MassCase : testing_support::NamedCase {
   double mass;
   double phi;
   bool ok;
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MassCase{"negative_mass", justBelowZero, 40, false, "-", "-"},
                     MassCase{"phi_below", 100, justBelowZero, false, "-", "-"},
                     MassCase{"phi_above", 100, std::nextafter(100.0, 101.0), false, "-", "-"}),
-    [](const testing::TestParamInfo<MassCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CalcEthanolFromMass, VolumeBeyondTheDoubleRangeOverflows) {
   std::string km;
@@ -55,8 +55,7 @@ TEST(CalcEthanolFromMass, VolumeBeyondTheDoubleRangeOverflows) {
             FloatError::overflow);
 }
 
-struct VolumeCase {
-  const char* name;
+struct VolumeCase : testing_support::NamedCase {
   double phi;
   double temperature;
   double volume;
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         VolumeCase{"temperature_below", 40, std::nextafter(-20.0, -21.0), 100, 1, false, "-", "-"},
         VolumeCase{"phi_above", std::nextafter(100.0, 101.0), 20, 100, 1, false, "-", "-"},
         VolumeCase{"negative_volume", 40, 20, justBelowZero, 1, false, "-", "-"}),
-    [](const testing::TestParamInfo<VolumeCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CalcEthanolFromVolume, KvIsRoundedUpUnlessItsSixthDecimalIsZero) {
   // Over a spread of inputs: the shown kv is never below kv, and never a full unit of the fifth
@@ -120,8 +119,7 @@ TEST(CalcEthanolFromVolume, KvIsRoundedUpUnlessItsSixthDecimalIsZero) {
   }
 }
 
-struct MeterCase {
-  const char* name;
+struct MeterCase : testing_support::NamedCase {
   double volume;
   double counter;
   double notRecorded;
@@ -158,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeterCase{"negative_volume", justBelowZero, 0, 0, 1, 1, 1, false, "-"},
         MeterCase{"negative_not_recorded", 0, 0, justBelowZero, 1, 1, 1, false, "-"},
         MeterCase{"negative_kv", 0, 0, 0, 1, 1, justBelowZero, false, "-"}),
-    [](const testing::TestParamInfo<MeterCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CalcMeterEthanol, SumBeyondTheDoubleRangeOverflows) {
   std::string text;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
-struct FactorCase {
-  const char* name;
+struct FactorCase : testing_support::NamedCase {
   bool (*calc)(std::string&, double, double);
   double gamma;
   double temperature;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"measure_gamma_below", CalcMeasureFactor, below, 20, false, "-"},
         FactorCase{"measure_gamma_above", CalcMeasureFactor, std::nextafter(1.0, 2.0), 20, false, "-"},
         FactorCase{"measure_nan", CalcMeasureFactor, std::nan(""), 20, false, "-"}),
-    [](const testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ExpansionFactors, MirrorEachOtherAboutOne) {
   // The two sums are narrowed at different magnitudes, so the mirror holds to within 2^-52.

@@ -6,12 +6,12 @@
 
 #include "calc/float_errors.h"
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
-struct HydrometerCase {
-  const char* name;
+struct HydrometerCase : testing_support::NamedCase {
   double reading;
   double temperature;
   bool ok;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         HydrometerCase{"weak_too_cold", 990, std::nextafter(0.0, -1.0), false, "-"},
         HydrometerCase{"weak_too_warm", 990, std::nextafter(30.0, 31.0), false, "-"},
         HydrometerCase{"nan_reading", std::nan(""), 20, false, "-"}),
-    [](const testing::TestParamInfo<HydrometerCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CalcHydrometer, TemperatureBeyondTheDoubleRangeIsAnOverflowNotAHang) {
   std::string text;

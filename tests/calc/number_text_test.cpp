@@ -7,12 +7,12 @@
 
 #include "calc/float_errors.h"
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
-struct ParseCase {
-  const char* name;
+struct ParseCase : testing_support::NamedCase {
   const char* text;
   bool valid;
   double value;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"letter_after", "1.5x", false, 0}, ParseCase{"tab_before", "\t1", false, 0},
         ParseCase{"huge_but_invalid", "1e5000x", false, 0},
         ParseCase{"infinity_word", "inf", false, 0}, ParseCase{"nan_word", "nan", false, 0}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ParseNumber, MinusZeroIsNegativeZero) {
   double value = 1;
@@ -96,8 +96,7 @@ TEST(CommaToPoint, ReplacesEveryCommaAndKeepsTheRest) {
   EXPECT_EQ(CommaToPoint(""), "");
 }
 
-struct FixedCase {
-  const char* name;
+struct FixedCase : testing_support::NamedCase {
   double x;
   int decimals;
   const char* text;
@@ -131,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"exponent_form_carry", 9.96e100, 2, " 1.0E+0101"},
         FixedCase{"exponent_form_max", 1.7976931348623157e308, 2, " 1.8E+0308"},
         FixedCase{"in_full_below_2_120", 1e36, 2, "1000000000000000040000000000000000000.00"}),
-    [](const testing::TestParamInfo<FixedCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(FixedText, NonFiniteValuesGiveATextAndNoCrash) {
   EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2), " INF");
@@ -139,8 +138,7 @@ TEST(FixedText, NonFiniteValuesGiveATextAndNoCrash) {
   EXPECT_EQ(FixedText(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
 }
 
-struct RoundUpCase {
-  const char* name;
+struct RoundUpCase : testing_support::NamedCase {
   int decimals;
   double x;
   const char* text;
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundUpCase{"five_places_exact", 5, 0.4, "0.40000"},
                     RoundUpCase{"five_places_up", 5, 0.123451, "0.12346"},
                     RoundUpCase{"sixth_place_rounds_to_zero", 5, 0.1234504, "0.12345"}),
-    [](const testing::TestParamInfo<RoundUpCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(RoundToText, OutOfIntegerRangeIsAnInvalidOperation) {
   EXPECT_EQ(RunCheckingFloatErrors([] { RoundToText(5, 1e300); }), FloatError::invalidOperation);

@@ -7,20 +7,18 @@
 
 #include "calc/float_errors.h"
 #include "calc/vypocty.h"
+#include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
-struct OneTextCase {
-  const char* name;
+struct OneTextCase : testing_support::NamedCase {
   double a;
   double b;
   double c;
   bool ok;
   const char* text;
 };
-
-std::string RowName(const testing::TestParamInfo<OneTextCase>& info) { return info.param.name; }
 
 class CalcBuoyancyFactorTable : public testing::TestWithParam<OneTextCase> {};
 
@@ -44,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OneTextCase{"air_below", 1000, std::nextafter(1.0, 0.0), 0, false, "-"},
                     OneTextCase{"density_zero", 0, 1.2, 0, false, "-"},
                     OneTextCase{"density_negative", -5, 1.2, 0, false, "-"}),
-    RowName);
+    testing_support::CaseName());
 
 TEST(CalcBuoyancyFactor, TinyDensityOverflows) {
   std::string text;
@@ -75,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OneTextCase{"pressure_above", std::nextafter(1050.0, 2000.0), 20, 50, false, "-"},
                     OneTextCase{"humidity_below", 1000, 20, -1e-300, false, "-"},
                     OneTextCase{"humidity_above", 1000, 20, std::nextafter(100.0, 101.0), false, "-"}),
-    RowName);
+    testing_support::CaseName());
 
 TEST(CalcAirDensity, BoundsAreInclusive) {
   std::string text;
@@ -92,8 +90,7 @@ TEST(CalcAirDensity, ExtremeTemperatureOverflows) {
             FloatError::overflow);
 }
 
-struct TwoTextCase {
-  const char* name;
+struct TwoTextCase : testing_support::NamedCase {
   double a;
   double b;
   double c;
@@ -129,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTextCase{"negative_mass", 1.2, 20, -1e-300, false, "-", "-"},
         TwoTextCase{"water_below_0", 1.2, std::nextafter(0.0, -1.0), 1, false, "-", "-"},
         TwoTextCase{"water_above_40", 1.2, std::nextafter(40.0, 41.0), 1, false, "-", "-"}),
-    [](const testing::TestParamInfo<TwoTextCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CalcWaterVolume, HugeMassOverflows) {
   std::string kw;
@@ -157,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoTextCase{"warmest", 40, 0, 0, true, "992.21", "0.00100785"},
                     TwoTextCase{"below", std::nextafter(0.0, -1.0), 0, 0, false, "-", "-"},
                     TwoTextCase{"above", std::nextafter(40.0, 41.0), 0, 0, false, "-", "-"}),
-    [](const testing::TestParamInfo<TwoTextCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace destimer
