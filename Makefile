@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run asan-test fuzz-smoke clean
 
 all: build
 
@@ -10,7 +10,7 @@ deps:
 	./scripts/install-deps.sh
 
 configure: deps
-	cmake --preset $(PRESET)
+	cmake --preset $(PRESET) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -24,6 +24,14 @@ run: build
 	else \
 		echo "Built the calculators and their tests; the window is still to come."; \
 	fi
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan-test:
+	$(MAKE) test PRESET=asan
+
+# Each fuzz target for a short while from its seed corpus (clang, libFuzzer).
+fuzz-smoke: deps
+	./fuzz/smoke.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

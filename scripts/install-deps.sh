@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev         # core and command-line tests
   qt6-base-dev libgl-dev            # the window (Widgets) and its Qt Test tests
   libbenchmark-dev                  # benchmarks
+  clang libclang-rt-dev libgmp-dev  # fuzz targets (libFuzzer) and their exact rational model
   fonts-dejavu-core                 # a sans-serif face for the window where MS Sans Serif is absent
 )
 
