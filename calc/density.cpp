@@ -56,30 +56,41 @@ double PowerN(int n, double x) {
   return r;
 }
 
+// The sums raise w and t - 20 to successive powers. Each power is the previous one times the base,
+// narrowed to double: the very products PowerN forms, so the sums are bit for bit those of
+// PowerN(k, x) * coefficient, without repeating the multiplications.
 double DensityTermA(double w) {
   double sum = 0;
+  double power = 1;  // w^(k-1)
   for (int k = 2; k <= 12; ++k) {
-    sum = static_cast<double>(static_cast<long double>(PowerN(k - 1, w)) * A[k] + sum);
+    power = static_cast<double>(static_cast<long double>(power) * w);
+    sum = static_cast<double>(static_cast<long double>(power) * A[k] + sum);
   }
   return sum;
 }
 
 double DensityTermB(double t) {
+  const double d = FromReference(t);
   double sum = 0;
+  double power = 1;  // d^k
   for (int k = 1; k <= 6; ++k) {
-    const double d = FromReference(t);
-    sum = static_cast<double>(static_cast<long double>(PowerN(k, d)) * B[k] + sum);
+    power = static_cast<double>(static_cast<long double>(power) * d);
+    sum = static_cast<double>(static_cast<long double>(power) * B[k] + sum);
   }
   return sum;
 }
 
 double DensityTermC(double w, double t) {
+  const double d = FromReference(t);
   double sum = 0;
+  double temperaturePower = 1;  // d^i
   for (int i = 1; i <= 5; ++i) {
+    temperaturePower = static_cast<double>(static_cast<long double>(temperaturePower) * d);
+    double fractionPower = 1;  // w^j
     for (int j = 1; j <= CRowLength[i]; ++j) {
-      const long double p = static_cast<long double>(PowerN(j, w)) * C[i][j];
-      const double d = FromReference(t);
-      sum = static_cast<double>(PowerN(i, d) * p + sum);
+      fractionPower = static_cast<double>(static_cast<long double>(fractionPower) * w);
+      const long double p = static_cast<long double>(fractionPower) * C[i][j];
+      sum = static_cast<double>(temperaturePower * p + sum);
     }
   }
   return sum;

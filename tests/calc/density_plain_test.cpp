@@ -1,0 +1,89 @@
+// The density formula against its plain evaluation: every power formed anew by PowerN, and the
+// coefficients typed in again from the published set. The sums must agree bit for bit, since
+// their evaluation order and narrowings fix the last digit of the results.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "calc/vypocty.h"
+
+namespace destimer {
+namespace {
+
+const double A[13] = {0,           998.20123,    -192.9796495, 389.1238958,  -1668.103923,
+                      13522.15441, -88292.78388, 306287.4042,  -613838.1234, 747017.2998,
+                      -547846.1354, 223446.0334, -39032.85426};
+const double B[7] = {0, -0.20618513, -0.0052682542, 3.6130013e-5, -3.8957702e-7, 7.169354e-9,
+                     -9.9739231e-11};
+const int M[6] = {0, 11, 10, 9, 4, 2};
+const double C[6][12] = {
+    {},
+    {0, 0.169344346153008, -10.4691474345516, 71.9635346954652, -704.747805427279,
+     3924.09043003504, -12101.6465906874, 22486.4655040078, -26055.6298218816, 18523.7392206946,
+     -7420.20143343013, 1285.61784199897},
+    {0, -0.0119301300505701, 0.251739963380346, -2.17057570053699, 13.5303498884302,
+     -50.2998875854701, 109.635566657757, -142.275394642115, 108.043594285623, -44.1415323681739,
+     7.44297153018878},
+    {0, -0.00068029957335038, 0.0187683779028966, -0.200256181373415, 1.02299296671922,
+     -2.89569648390363, 4.81006058430067, -4.67214744079468, 2.45804310590346,
+     -0.541122762143681},
+    {0, 4.07537667562202e-6, -8.76305857347111e-6, 6.51503136009936e-6, -1.51578483698721e-6},
+    {0, -2.7880743547824e-8, 1.34561288349335e-8}};
+
+double PlainTermA(double w) {
+  double sum = 0;
+  for (int k = 2; k <= 12; ++k) sum = static_cast<double>(static_cast<long double>(PowerN(k - 1, w)) * A[k] + sum);
+  return sum;
+}
+
+double PlainTermB(double t) {
+  double sum = 0;
+  for (int k = 1; k <= 6; ++k) {
+    const double d = static_cast<double>(t - 20.0L);
+    sum = static_cast<double>(static_cast<long double>(PowerN(k, d)) * B[k] + sum);
+  }
+  return sum;
+}
+
+double PlainTermC(double w, double t) {
+  double sum = 0;
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = 1; j <= M[i]; ++j) {
+      const long double p = static_cast<long double>(PowerN(j, w)) * C[i][j];
+      const double d = static_cast<double>(t - 20.0L);
+      sum = static_cast<double>(PowerN(i, d) * p + sum);
+    }
+  }
+  return sum;
+}
+
+double PlainDensity(double w, double t) {
+  const long double s1 = static_cast<long double>(PlainTermA(w)) + A[1];
+  const long double s2 = PlainTermB(t) + s1;
+  return static_cast<double>(PlainTermC(w, t) + s2);
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
+  std::mt19937_64 random(20260916);
+  std::uniform_real_distribution<double> fraction(0.0, 1.0);
+  std::uniform_real_distribution<double> temperature(-20.0, 40.0);
+  std::uniform_real_distribution<double> wide(-1e3, 1e3);
+  for (int n = 0; n < 200000; ++n) {
+    double w = fraction(random);
+    double t = temperature(random);
+    if (n % 10 == 0) {  // outside the physical ranges too: the order of the arithmetic still binds
+      w = wide(random);
+      t = wide(random);
+    }
+    ASSERT_TRUE(SameBits(DensityTermA(w), PlainTermA(w))) << w;
+    ASSERT_TRUE(SameBits(DensityTermB(t), PlainTermB(t))) << t;
+    ASSERT_TRUE(SameBits(DensityTermC(w, t), PlainTermC(w, t))) << w << ' ' << t;
+    ASSERT_TRUE(SameBits(MixtureDensity(w, t), PlainDensity(w, t))) << w << ' ' << t;
+  }
+}
+
+}  // namespace
+}  // namespace destimer
