@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run asan-test fuzz-smoke clean
+.PHONY: all deps configure build test run asan-test fuzz-smoke package clean
 
 all: build
 
@@ -32,6 +32,10 @@ asan-test:
 # Each fuzz target for a short while from its seed corpus (clang, libFuzzer).
 fuzz-smoke: deps
 	./fuzz/smoke.sh $(FUZZ_SECONDS)
+
+# The Debian package of both programs, in build/release.
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf build

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev            # the window (Widgets) and its Qt Test tests
   libbenchmark-dev                  # benchmarks
   clang libclang-rt-dev libgmp-dev  # fuzz targets (libFuzzer) and their exact rational model
+  dpkg-dev file                     # the Debian package (dpkg-shlibdeps finds its dependencies)
   fonts-dejavu-core                 # a sans-serif face for the window where MS Sans Serif is absent
 )
 
