@@ -1,0 +1,69 @@
+// Batches: one calculation a line, read as a stream so that memory stays the same however long the
+// input runs, and any bytes at all give an answer line rather than a crash.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace destimer::cli {
+
+// A line longer than this (its trailing CR not counted) is skipped unread and answered by an error
+// line. The longest honest line, six numbers written out in full, is a small fraction of it; an
+// argument with thousands of digits is no measurement, so refusing it costs nothing and keeps the
+// reader's memory fixed.
+inline constexpr std::size_t MaxLineLength = 4096;
+
+// Reads lines into a fixed buffer. A final line without a newline counts; one trailing CR goes.
+class LineReader {
+ public:
+  struct Line {
+    std::string_view text;  // for a line that is too long, its first MaxLineLength bytes
+    bool tooLong = false;
+  };
+
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // The next line, or nothing at the end of the input or when reading failed.
+  std::optional<Line> Next();
+  bool ReadFailed() const { return readFailed_; }
+
+ private:
+  std::istream& in_;
+  bool readFailed_ = false;
+  // One byte for the CR that is removed afterwards, one for the terminator getline writes.
+  std::array<char, MaxLineLength + 2> buffer_{};
+};
+
+// The fields of a line: runs of anything but blanks, tabs and ';'. A run of separators counts as
+// one, so padding and the trailing empty cells of a spreadsheet export do no harm; an empty cell
+// between arguments leaves one too few, which the count of arguments then rejects.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
+// The outcome of one line; nothing for a line that asks for nothing (blank, or whose first field
+// starts with '#', whatever else it holds). A line with a NUL byte, another control character
+// (tab apart) or bytes that are not UTF-8 is rejected before it is read as a command, so no message
+// ever echoes such bytes.
+std::optional<Outcome> RunBatchLine(const LineReader::Line& line);
+std::optional<Outcome> RunBatchLine(std::string_view line);
+
+// The output line for an outcome, without its newline: the result texts, or "error: " and the
+// message.
+std::string BatchAnswer(const Outcome& outcome);
+
+struct BatchSummary {
+  bool allSucceeded = true;  // no line was answered by an error line
+  bool readFailed = false;   // the input broke off; what was read has been answered
+};
+
+// Answers every line of `in` on `out`, one line for each line that asks for a calculation.
+BatchSummary RunBatch(std::istream& in, std::ostream& out);
+
+}  // namespace destimer::cli

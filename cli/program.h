@@ -1,0 +1,17 @@
+// The program behind main(): the words of its command line in, an exit status out.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace destimer::cli {
+
+inline constexpr std::string_view ProgramName = "destimer-calc";
+
+// `arguments` leaves out the program's own name. `in` is read only by a batch of standard input.
+int RunProgram(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace destimer::cli

@@ -1,0 +1,199 @@
+// The batch reader called directly: line splitting, fields, which lines are answered and how.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+
+namespace destimer::cli {
+namespace {
+
+using namespace std::string_literals;
+
+struct ReadLine {
+  std::string text;
+  bool tooLong;
+  bool operator==(const ReadLine&) const = default;
+};
+
+void PrintTo(const ReadLine& line, std::ostream* os) {
+  *os << (line.tooLong ? "too long: " : "") << ::testing::PrintToString(line.text);
+}
+
+std::vector<ReadLine> ReadAll(const std::string& input) {
+  std::istringstream in(input);
+  LineReader reader(in);
+  std::vector<ReadLine> lines;
+  while (const auto line = reader.Next()) lines.push_back({std::string(line->text), line->tooLong});
+  EXPECT_FALSE(reader.ReadFailed());
+  return lines;
+}
+
+const std::string longest(MaxLineLength, 'x');
+
+struct ReaderCase {
+  const char* name;
+  std::string input;
+  std::vector<ReadLine> lines;
+};
+
+void PrintTo(const ReaderCase& row, std::ostream* os) { *os << row.name; }
+
+class LineReading : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(LineReading, GivesTheLines) { EXPECT_EQ(ReadAll(GetParam().input), GetParam().lines); }
+
+const ReaderCase readerCases[] = {
+    {"EmptyInputHasNoLines", "", {}},
+    {"LoneNewlineIsOneEmptyLine", "\n", {{"", false}}},
+    {"FinalLineWithoutNewlineCounts", "a\nb", {{"a", false}, {"b", false}}},
+    {"TrailingCrGoes", "a\r\nb\r", {{"a", false}, {"b", false}}},
+    {"OnlyOneTrailingCrGoes", "a\r\r\n", {{"a\r", false}}},
+    {"InnerCrStays", "a\rb\n", {{"a\rb", false}}},
+    {"NulBytesAreKept", "a\0b\n"s, {{"a\0b"s, false}}},
+    {"LongestLine", longest + "\n", {{longest, false}}},
+    {"LongestLineWithCr", longest + "\r\nz", {{longest, false}, {"z", false}}},
+    {"LongestLineAtTheEnd", longest, {{longest, false}}},
+    {"OneByteTooLong", longest + "y\nz\n", {{longest, true}, {"z", false}}},
+    {"OneByteTooLongAtTheEnd", longest + "y", {{longest, true}}},
+    {"OneByteTooLongWithCr", longest + "y\r\n", {{longest, true}}},
+    {"ManyTimesTooLong",
+     std::string(5 * MaxLineLength + 7, 'q') + "\nz",
+     {{std::string(MaxLineLength, 'q'), true}, {"z", false}}},
+};
+INSTANTIATE_TEST_SUITE_P(Reader, LineReading, ::testing::ValuesIn(readerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A source that breaks off after some data, as a failing disk or a vanished network file does.
+class BrokenSource : public std::streambuf {
+ public:
+  explicit BrokenSource(std::string data) : data_(std::move(data)) {
+    setg(data_.data(), data_.data(), data_.data() + data_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("the disk went away"); }
+
+ private:
+  std::string data_;
+};
+
+TEST(LineReader, ReportsAReadFailureAfterTheLinesItGot) {
+  BrokenSource source("density 0 20\nwater-de");
+  std::istream in(&source);
+  LineReader reader(in);
+  const auto first = reader.Next();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->text, "density 0 20");
+  EXPECT_FALSE(reader.Next().has_value());
+  EXPECT_TRUE(reader.ReadFailed());
+}
+
+TEST(RunBatch, AnswersWhatItReadBeforeAReadFailure) {
+  BrokenSource source("density 0 20\nwater-de");
+  std::istream in(&source);
+  std::ostringstream out;
+  const BatchSummary summary = RunBatch(in, out);
+  EXPECT_EQ(out.str(), "998.20\n");
+  EXPECT_TRUE(summary.readFailed);
+  EXPECT_TRUE(summary.allSucceeded);
+}
+
+TEST(RunBatch, OneFailedLineMakesTheBatchFail) {
+  std::istringstream in("density 0 20\ndensity 0 99\n# done\n");
+  std::ostringstream out;
+  const BatchSummary summary = RunBatch(in, out);
+  EXPECT_EQ(out.str(), "998.20\nerror: Chybne zadané vstupné údaje\n");
+  EXPECT_FALSE(summary.allSucceeded);
+  EXPECT_FALSE(summary.readFailed);
+}
+
+struct SplitCase {
+  const char* name;
+  std::string line;
+  std::vector<std::string> fields;
+};
+
+void PrintTo(const SplitCase& row, std::ostream* os) { *os << row.name; }
+
+class Splitting : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Splitting, GivesTheFields) {
+  std::vector<std::string> fields;
+  for (std::string_view field : SplitFields(GetParam().line)) fields.emplace_back(field);
+  EXPECT_EQ(fields, GetParam().fields);
+}
+
+const SplitCase splitCases[] = {
+    {"Empty", "", {}},
+    {"SeparatorsOnly", " \t; ;", {}},
+    {"Blanks", "density 0 20", {"density", "0", "20"}},
+    {"Tabs", "density\t0\t20", {"density", "0", "20"}},
+    {"SemicolonsWithDecimalCommas", "density;0,5;20", {"density", "0,5", "20"}},
+    {"MixedRunsCountAsOne", "  density ;\t0,5 ;; 20;;;", {"density", "0,5", "20"}},
+    {"OtherWhiteSpaceIsPartOfAField", "density\v0\f20", {"density\v0\f20"}},
+};
+INSTANTIATE_TEST_SUITE_P(Fields, Splitting, ::testing::ValuesIn(splitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+  const char* name;
+  std::string line;
+  bool tooLong;
+  std::optional<std::string> answer;  // nothing: the line is skipped
+};
+
+void PrintTo(const LineCase& row, std::ostream* os) { *os << row.name; }
+
+class Answering : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(Answering, AnswersOrSkips) {
+  const LineCase& row = GetParam();
+  const std::optional<Outcome> outcome = RunBatchLine(LineReader::Line{row.line, row.tooLong});
+  std::optional<std::string> answer;
+  if (outcome) answer = BatchAnswer(*outcome);
+  EXPECT_EQ(answer, row.answer);
+}
+
+const LineCase lineCases[] = {
+    {"EmptyIsSkipped", "", false, std::nullopt},
+    {"BlankIsSkipped", " \t ; ", false, std::nullopt},
+    {"CommentIsSkipped", "# density 0 20", false, std::nullopt},
+    {"IndentedCommentIsSkipped", " ;\t# note", false, std::nullopt},
+    {"CommentInAnotherEncodingIsSkipped", "# Teplota \xe8 \xbe", false, std::nullopt},
+    {"OverlongCommentIsSkipped", "#" + std::string(MaxLineLength - 1, 'x'), true, std::nullopt},
+    {"OverlongLine", "density 0 " + std::string(MaxLineLength - 10, '0'), true,
+     "error: line longer than 4096 bytes"},
+    {"Success", "density 0 20", false, "998.20"},
+    {"TwoResultsAreTabSeparated", "water-density;20", false, "998.20\t0.00100180"},
+    {"HydrometerDashIsASuccess", "hydrometer 780 20", false, "-"},
+    {"Rejection", "density 0 99", false, "error: Chybne zadané vstupné údaje"},
+    {"Overflow", "density 1e400 20", false, "error: Floating point overflow."},
+    {"UnknownCommand", "dnesity 0 20", false, "error: unknown command 'dnesity'"},
+    {"WrongCount", "density 0", false,
+     "error: density takes 2 arguments: mass-fraction[%] temperature[°C]"},
+    {"TableIsNoBatchCommand", "table", false, "error: unknown command 'table'"},
+    {"NulByte", "density 0 2\0"s, false, "error: line holds a NUL byte"},
+    {"NulByteAlone", "\0"s, false, "error: line holds a NUL byte"},
+    {"InnerCarriageReturn", "density 0\r20", false, "error: line holds a control character"},
+    {"EscapeSequence", "\x1b[2Jdensity 0 20", false, "error: line holds a control character"},
+    {"Delete", "density 0 20\x7f", false, "error: line holds a control character"},
+    {"LoneContinuationByte", "density \x80 20", false, "error: line is not UTF-8 text"},
+    {"TruncatedSequence", "density 0 20\xc3", false, "error: line is not UTF-8 text"},
+    {"OverlongEncoding", "density \xc0\xaf 20", false, "error: line is not UTF-8 text"},
+    {"Surrogate", "density \xed\xa0\x80 20", false, "error: line is not UTF-8 text"},
+    {"BeyondUnicode", "density \xf4\x90\x80\x80 20", false, "error: line is not UTF-8 text"},
+    {"ValidUtf8ThatIsNoNumber", "density 0 20\xc2\xb0", false,
+     "error: Chybne zadané vstupné údaje"},
+    {"ValidUtf8CommandIsEchoed", "hustôta 0 20", false, "error: unknown command 'hustôta'"},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, Answering, ::testing::ValuesIn(lineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace destimer::cli

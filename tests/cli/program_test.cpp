@@ -1,0 +1,317 @@
+// The built destimer-calc as a script sees it: exact standard output and error, and exit status.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "cli/commands.h"
+
+namespace destimer::cli {
+namespace {
+
+using test::ProgramRun;
+using test::RunCalc;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using namespace std::string_literals;
+
+const std::string Rejected = "Chybne zadané vstupné údaje\n";
+const std::string Overflow = "Floating point overflow.\n";
+const std::string TryHelp = "Try 'destimer-calc --help'.\n";
+
+struct Case {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
+
+class SingleCalculation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SingleCalculation, PrintsExactlyAndExitsWithItsStatus) {
+  const Case& row = GetParam();
+  const ProgramRun run = RunCalc(row.arguments);
+  EXPECT_EQ(run.out, row.out);
+  EXPECT_EQ(run.err, row.err);
+  EXPECT_EQ(run.status, row.status);
+}
+
+// One success for every command, in the order of the window's tabs.
+const Case everyCommand[] = {
+    {"DensityOfWaterAt20IsTheConstantTerm", {"density", "0", "20"}, "998.20\n", "", 0},
+    {"DensityOfEthanolAt20", {"density", "100", "20"}, "789.24\n", "", 0},
+    {"VolumeConcentration", {"volume-concentration", "40"}, "47.39\n", "", 0},
+    {"MassFraction", {"mass-fraction", "40"}, "33.30\n", "", 0},
+    {"PycnometerFactor", {"pycnometer", "0.000024", "25"}, "0.9998800\n", "", 0},
+    {"BuoyancyFactorAgainstSteelIsOne", {"buoyancy", "8000", "1.2"}, "1.0000000\n", "", 0},
+    {"BuoyancyFactorOfEthanol", {"buoyancy", "789.24", "1.2"}, "1.0013705\n", "", 0},
+    {"AirDensity", {"air-density", "1013.25", "20", "50"}, "1.1993\n", "", 0},
+    {"WaterVolumeGivesKwAndVolume",
+     {"water-volume", "1.2", "20", "10"},
+     "1.002856\t10.03\n",
+     "",
+     0},
+    {"WaterDensityGivesDensityAndSpecificVolume",
+     {"water-density", "20"},
+     "998.20\t0.00100180\n",
+     "",
+     0},
+    {"Hydrometer", {"hydrometer", "990", "20"}, "5.79\n", "", 0},
+    {"HydrometerLighterThanEthanolSucceedsWithDash", {"hydrometer", "780", "20"}, "-\n", "", 0},
+    {"AlcoholmeterAt20IsTheReading", {"alcoholmeter", "40.2", "20"}, "40.20\n", "", 0},
+    {"AlcoholmeterAt30", {"alcoholmeter", "50", "30"}, "46.22\n", "", 0},
+    {"EthanolFromMassGivesKmAndVolume",
+     {"ethanol-from-mass", "100", "40"},
+     "0.42239\t42.24\n",
+     "",
+     0},
+    {"EthanolFromVolumeGivesKvAndVolume",
+     {"ethanol-from-volume", "40", "25", "100", "1.00018"},
+     "0.39858\t39.87\n",
+     "",
+     0},
+    {"MeasureFactor", {"measure", "0.000036", "25"}, "1.000180\n", "", 0},
+    {"Meter", {"meter", "100", "0", "0", "1", "1", "0.4"}, "40.00\n", "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(EveryCommand, SingleCalculation, ::testing::ValuesIn(everyCommand),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Arguments are read like the window's fields; a leading '-' never makes an option.
+const Case numberTexts[] = {
+    {"PageAliasInEitherCase", {"1a-1", "0", "20"}, "998.20\n", "", 0},
+    {"DecimalComma", {"density", "0,5", "-5"}, "998.30\n", "", 0},
+    {"DecimalPointGivesTheSame", {"density", "0.5", "-5"}, "998.30\n", "", 0},
+    {"NegativeTemperature", {"measure", "0.000036", "-20"}, "0.998560\n", "", 0},
+    {"NegativeZeroPassesTheRangeAndPrintsItsSign", {"mass-fraction", "-0"}, "-0.00\n", "", 0},
+    {"NegativeCounterDifference", {"meter", "0", "-10", "0", "1", "1", "0.5"}, "-5.00\n", "", 0},
+    {"TinyNumberBecomesZero", {"density", "1e-400", "20"}, "998.20\n", "", 0},
+    {"HugeVolumeInExponentFormWithLeadingBlank",
+     {"ethanol-from-mass", "1e40", "40"},
+     "0.42239\t 4.2E+0039\n",
+     "",
+     0},
+    {"NegativeNumberOutOfRangeIsRejectedNotAnOption", {"density", "-5", "20"}, "", Rejected, 1},
+    {"TextThatDoesNotConvert", {"density", "abc", "20"}, "", Rejected, 1},
+    {"EmptyArgument", {"density", "", "20"}, "", Rejected, 1},
+    {"TabIsNotABlankInANumber", {"density", "\t5", "20"}, "", Rejected, 1},
+    {"TemperatureJustAboveRange", {"density", "0", "40.01"}, "", Rejected, 1},
+    {"TwoBadArgumentsOneMessage", {"density", "x", "y"}, "", Rejected, 1},
+};
+INSTANTIATE_TEST_SUITE_P(NumberTexts, SingleCalculation, ::testing::ValuesIn(numberTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const Case floatErrors[] = {
+    {"TypedNumberOverflows", {"density", "1e400", "20"}, "", Overflow, 3},
+    {"OverflowWinsOverATextThatDoesNotConvert", {"density", "abc", "1e400"}, "", Overflow, 3},
+    {"OverflowWinsOverARangeRejection", {"density", "-1e400", "20"}, "", Overflow, 3},
+    {"MeterResultOverflows", {"meter", "1e308", "1e308", "0", "1", "1", "1"}, "", Overflow, 3},
+    {"WaterVolumeResultOverflows", {"water-volume", "1.2", "20", "1.797e308"}, "", Overflow, 3},
+};
+INSTANTIATE_TEST_SUITE_P(FloatErrors, SingleCalculation, ::testing::ValuesIn(floatErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::string Synopsis =
+    "usage: destimer-calc COMMAND ARG...     one calculation\n"
+    "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
+    "       destimer-calc table              the prepared alcoholmeter table\n"
+    "       destimer-calc --help | --version\n";
+
+const Case usageErrors[] = {
+    {"NoArguments", {}, "", Synopsis + TryHelp, 2},
+    {"UnknownCommand", {"foo", "1"}, "", "destimer-calc: unknown command 'foo'\n" + TryHelp, 2},
+    {"UnknownOption",
+     {"--frobnicate"},
+     "",
+     "destimer-calc: unknown command '--frobnicate'\n" + TryHelp,
+     2},
+    {"TooFewArguments",
+     {"density", "5"},
+     "",
+     "destimer-calc: density takes 2 arguments: mass-fraction[%] temperature[°C]\n" + TryHelp,
+     2},
+    {"TooManyArguments",
+     {"water-density", "20", "30"},
+     "",
+     "destimer-calc: water-density takes 1 argument: temperature[°C]\n" + TryHelp,
+     2},
+    {"CountCheckedBeforeConversion",
+     {"meter", "x"},
+     "",
+     "destimer-calc: meter takes 6 arguments: volume[dm3] counter-difference[dm3] "
+     "not-recorded[dm3] Fb Kb kv[dm3/dm3]\n" +
+         TryHelp,
+     2},
+    {"TableTakesNoArguments",
+     {"table", "x"},
+     "",
+     "destimer-calc: table takes no arguments\n" + TryHelp,
+     2},
+    {"BatchTakesOneFile",
+     {"batch", "a", "b"},
+     "",
+     "destimer-calc: batch takes at most one file\n" + TryHelp,
+     2},
+    {"VersionTakesNoArguments",
+     {"--version", "x"},
+     "",
+     "destimer-calc: --version takes no arguments\n" + TryHelp,
+     2},
+    {"Version", {"--version"}, "destimer-calc " DESTIMER_VERSION "\n", "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(UsageErrors, SingleCalculation, ::testing::ValuesIn(usageErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, ListsEveryCommandWithItsAliasArgumentsAndResults) {
+  const ProgramRun run = RunCalc({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, StartsWith(Synopsis));
+  EXPECT_THAT(run.out,
+              HasSubstr("  2-4   meter volume[dm3] counter-difference[dm3] not-recorded[dm3] "
+                        "Fb Kb kv[dm3/dm3]\n        -> volume of ethanol [dm3]\n"));
+  for (const Command& command : Commands()) {
+    EXPECT_THAT(run.out, HasSubstr(std::string(command.pageAlias) +
+                                   std::string(6 - command.pageAlias.size(), ' ') +
+                                   CommandSynopsis(command) + "\n"))
+        << command.name;
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, ';');) cells.push_back(cell);
+  return cells;
+}
+
+TEST(Table, HasTheReadingAxisAndOneRowPerTemperature) {
+  const ProgramRun run = RunCalc({"table"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 32u);
+  EXPECT_THAT(lines[0], StartsWith("t;0.0;0.1;0.2;0.3;"));
+  EXPECT_THAT(lines[1], StartsWith("0;0.75;0.85;0.95;1.06;1.16;"));
+  EXPECT_THAT(lines[2], StartsWith("1;0.80;0.91;1.01;1.11;1.21;"));
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const std::vector<std::string> cells = Cells(lines[row]);
+    ASSERT_EQ(cells.size(), 1002u) << "line " << row;
+    EXPECT_EQ(cells[0], row == 0 ? "t" : std::to_string(row - 1));
+  }
+  EXPECT_EQ(Cells(lines[0])[1001], "100.0");
+  EXPECT_EQ(Cells(lines[0])[403], "40.2");
+  EXPECT_EQ(Cells(lines[21])[403], "40.20");   // 20 degrees: the reading itself
+  EXPECT_EQ(Cells(lines[31])[1], "0.00");      // 30 degrees, reading 0
+  EXPECT_EQ(Cells(lines[31])[501], "46.22");   // 30 degrees, reading 50
+  EXPECT_EQ(Cells(lines[31])[1001], "98.27");  // the corner cell
+}
+
+// Lines as a spreadsheet export writes them (';', decimal commas, CR LF) mixed with hand-typed ones
+// and with lines that no one should have to see crash the program.
+const std::string mixedBatch =
+    "# readings of the control meter\r\n"
+    "density;0,5;20\r\n"
+    "meter;100;0;0;1;1;0,4\r\n"
+    "\r\n"
+    "alcoholmeter 40,2 20\n"
+    "density 101 20\n"
+    "density;1e400;20\n"
+    "hydrometer\t780\t20\n"
+    "water-density 20 30\n"
+    "foo 1\n"
+    "density\0 0 20\n"s
+    "density \xff 20\n"
+    "  # indented comment\n"
+    "water-density;;4;;\n"
+    "mass-fraction -0";  // no newline at the end
+
+const std::string mixedAnswers =
+    "997.25\n"
+    "40.00\n"
+    "40.20\n"
+    "error: Chybne zadané vstupné údaje\n"
+    "error: Floating point overflow.\n"
+    "-\n"
+    "error: water-density takes 1 argument: temperature[°C]\n"
+    "error: unknown command 'foo'\n"
+    "error: line holds a NUL byte\n"
+    "error: line is not UTF-8 text\n"
+    "999.97\t0.00100003\n"
+    "-0.00\n";
+
+TEST(Batch, AnswersEveryLineAndFailsWhenOneFailed) {
+  const ProgramRun run = RunCalc({"batch"}, mixedBatch);
+  EXPECT_EQ(run.out, mixedAnswers);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, DashReadsStandardInput) {
+  const ProgramRun run = RunCalc({"batch", "-"}, mixedBatch);
+  EXPECT_EQ(run.out, mixedAnswers);
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, SucceedsWhenEveryLineSucceeded) {
+  const ProgramRun run = RunCalc({"batch"}, "density 0 20\n1B-2 50 30\nwater-volume 1,2 20 10\n");
+  EXPECT_EQ(run.out, "998.20\n46.22\n1.002856\t10.03\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Batch, EmptyInputSucceedsSilently) {
+  const ProgramRun run = RunCalc({"batch"}, "");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Batch, ReadsANamedFile) {
+  const std::string path = ::testing::TempDir() + "destimer-calc-batch-file.txt";
+  std::ofstream(path, std::ios::binary) << mixedBatch;
+  const ProgramRun run = RunCalc({"batch", path});
+  std::remove(path.c_str());
+  EXPECT_EQ(run.out, mixedAnswers);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, MissingFileIsReportedWithTheReason) {
+  const std::string path = ::testing::TempDir() + "destimer-calc-no-such-file.txt";
+  const ProgramRun run = RunCalc({"batch", path});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "destimer-calc: cannot open '" + path + "': No such file or directory\n");
+  EXPECT_EQ(run.status, 2);
+}
+
+TEST(Batch, DirectoryIsReportedWithTheReason) {
+  const ProgramRun run = RunCalc({"batch", "/"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "destimer-calc: cannot read '/': Is a directory\n");
+  EXPECT_EQ(run.status, 2);
+}
+
+TEST(Batch, OverlongLineIsAnsweredAndTheNextOneRead) {
+  const std::string input = "density 0 " + std::string(1'000'000, '0') + "\nwater-density 20\n";
+  const ProgramRun run = RunCalc({"batch"}, input);
+  EXPECT_EQ(run.out, "error: line longer than 4096 bytes\n998.20\t0.00100180\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
+}  // namespace destimer::cli
