@@ -1,0 +1,51 @@
+// The command-line tool's batch reader on arbitrary bytes: every answer line is a result line or
+// an error line, and there is never more than one answer for each line read.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+#include "fuzz/fuzz_support.h"
+
+namespace destimer::fuzz {
+namespace {
+
+// TAB-separated result texts; the hydrometer may answer "-" on success.
+bool IsResultLine(std::string_view line) {
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = line.find('\t', begin);
+    const std::string_view text = line.substr(begin, end == std::string_view::npos ? end : end - begin);
+    if (!IsResultText(text) && text != "-") return false;
+    if (end == std::string_view::npos) return true;
+    begin = end + 1;
+  }
+}
+
+}  // namespace
+}  // namespace destimer::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace destimer::fuzz;
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(input);
+  std::ostringstream out;
+  const auto summary = destimer::cli::RunBatch(in, out);
+
+  const std::string answers = out.str();
+  std::size_t lines = 0;
+  bool anyError = false;
+  std::istringstream reader(answers);
+  for (std::string line; std::getline(reader, line); ++lines) {
+    const bool error = line.rfind("error: ", 0) == 0;
+    anyError = anyError || error;
+    Require(error || IsResultLine(line), "an answer is a result line or an error line");
+  }
+  Require(answers.empty() || answers.back() == '\n', "every answer ends its line");
+  std::size_t inputLines = 0;
+  for (char c : input) inputLines += c == '\n';
+  Require(lines <= inputLines + 1, "at most one answer for each line");
+  Require(summary.allSucceeded == !anyError, "the batch fails exactly when a line failed");
+  return 0;
+}
