@@ -1,0 +1,268 @@
+// "Vypočítať" on every page and the clear rule of every input, driven through the real widgets.
+// Expected result texts were taken from the core and checked against its formulas by hand (for
+// example 1 - (25 - 20) * 0.000024 = 0.9998800 on page 1A-4).
+#include <QSignalSpy>
+
+#include "form_harness.h"
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;  // field name, text
+
+const QString ErrorTitle = QStringLiteral("Chybne údaje");
+const QString ErrorText = QStringLiteral("Chybne zadané vstupné údaje");
+
+}  // namespace
+
+class TestCalculate : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void calculatesEachPage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Entries>("inputs");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Entries>("results");
+    QTest::newRow("1A-1 density at 0 % and 20 °C") << 0 << Entries{{"Edit2", "0"}, {"Edit1", "20"}}
+                                                   << "Button1" << Entries{{"Edit26", "998.20"}};
+    QTest::newRow("1A-1 density") << 0 << Entries{{"Edit2", "40"}, {"Edit1", "15"}} << "Button1"
+                                  << Entries{{"Edit26", "938.80"}};
+    QTest::newRow("1A-2 volume concentration")
+        << 1 << Entries{{"Edit3", "40"}} << "Button2" << Entries{{"Edit27", "47.39"}};
+    QTest::newRow("1A-3 mass fraction")
+        << 2 << Entries{{"Edit4", "40"}} << "Button3" << Entries{{"Edit28", "33.30"}};
+    QTest::newRow("1A-4 pycnometer factor") << 3 << Entries{{"Edit6", "0.000024"}, {"Edit5", "25"}}
+                                            << "Button4" << Entries{{"Edit29", "0.9998800"}};
+    QTest::newRow("1A-5 buoyancy factor") << 4 << Entries{{"Edit15", "998.2"}, {"Edit16", "1.2"}}
+                                          << "Button9" << Entries{{"Edit30", "1.0010522"}};
+    QTest::newRow("1A-6 air density")
+        << 5 << Entries{{"Edit7", "1013.25"}, {"Edit8", "20"}, {"Edit9", "50"}} << "Button5"
+        << Entries{{"Edit31", "1.1993"}};
+    QTest::newRow("1A-7 both results")
+        << 6 << Entries{{"Edit17", "1.2"}, {"Edit18", "20"}, {"Edit50", "2.5"}} << "Button10"
+        << Entries{{"Edit32", "1.002856"}, {"Edit51", "2.51"}};
+    QTest::newRow("1A-8 both results") << 7 << Entries{{"Edit14", "20"}} << "Button8"
+                                       << Entries{{"Edit33", "998.20"}, {"Edit34", "0.00100180"}};
+    QTest::newRow("1B-1 hydrometer") << 8 << Entries{{"Edit10", "990"}, {"Edit11", "20"}}
+                                     << "Button6" << Entries{{"Edit35", "5.79"}};
+    QTest::newRow("1B-2 alcoholmeter") << 9 << Entries{{"Edit19", "40"}, {"Edit20", "15"}}
+                                       << "Button11" << Entries{{"Edit36", "42.00"}};
+    QTest::newRow("2-1 both results")
+        << 10 << Entries{{"Edit47", "100"}, {"Edit21", "40"}} << "Button12"
+        << Entries{{"Edit37", "0.42239"}, {"Edit48", "42.24"}};
+    // The volume is typed in the top field but is the calculator's third argument; read in
+    // screen order, these inputs would give 1.00541 and 40.22.
+    QTest::newRow("2-2 argument order")
+        << 11 << Entries{{"Edit24", "100"}, {"Edit22", "40"}, {"Edit23", "15"}, {"Edit49", "1.0"}}
+        << "Button13" << Entries{{"Edit38", "0.40139"}, {"Edit25", "40.14"}};
+    QTest::newRow("2-3 measure factor") << 12 << Entries{{"Edit12", "0.000036"}, {"Edit13", "25"}}
+                                        << "Button7" << Entries{{"Edit39", "1.000180"}};
+    QTest::newRow("2-4 meter ethanol")
+        << 13 << Entries{{"Edit40", "100"}, {"Edit41", "2"},   {"Edit42", "1"},
+                         {"Edit45", "1.0"}, {"Edit46", "1.0"}, {"Edit43", "0.4"}}
+        << "Button14" << Entries{{"Edit44", "41.20"}};
+    QTest::newRow("1A-1 decimal comma") << 0 << Entries{{"Edit2", "40,5"}, {"Edit1", "15"}}
+                                        << "Button1" << Entries{{"Edit26", "937.80"}};
+    QTest::newRow("1A-1 decimal point") << 0 << Entries{{"Edit2", "40.5"}, {"Edit1", "15"}}
+                                        << "Button1" << Entries{{"Edit26", "937.80"}};
+    QTest::newRow("2-4 commas everywhere")
+        << 13 << Entries{{"Edit40", "100"}, {"Edit41", "2"},   {"Edit42", "1"},
+                         {"Edit45", "1,0"}, {"Edit46", "1,0"}, {"Edit43", "0,4"}}
+        << "Button14" << Entries{{"Edit44", "41.20"}};
+  }
+
+  void calculatesEachPage() {
+    QFETCH(int, page);
+    QFETCH(Entries, inputs);
+    QFETCH(QString, button);
+    QFETCH(Entries, results);
+    FormHarness h;
+    h.clickTab(page);
+    for (const auto& [field, text] : inputs) h.type(field, text);
+    for (const auto& [field, text] : results) QVERIFY(h.text(field).isEmpty());
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QCOMPARE(h.messages.size(), 0u);
+    QMap<QString, QString> expected = before;
+    for (const auto& [field, text] : results) expected[field] = text;
+    QCOMPARE(h.snapshot(), expected);
+    // The inputs keep the text the user typed, comma and all.
+    for (const auto& [field, text] : inputs) QCOMPARE(h.text(field), text);
+  }
+
+  void rejectsInput_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Entries>("inputs");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("two bad inputs, one box")
+        << 0 << Entries{{"Edit2", "abc"}, {"Edit1", "1..5"}} << "Button1";
+    QTest::newRow("empty input") << 1 << Entries{{"Edit3", ""}} << "Button2";
+    QTest::newRow("out of range") << 0 << Entries{{"Edit2", "101"}, {"Edit1", "20"}} << "Button1";
+    QTest::newRow("one of two results never half written")
+        << 6 << Entries{{"Edit17", "1.2"}, {"Edit18", "41"}, {"Edit50", "1"}} << "Button10";
+    QTest::newRow("letter outside ASCII") << 2 << Entries{{"Edit4", "4é"}} << "Button3";
+    QTest::newRow("all six inputs bad")
+        << 13 << Entries{{"Edit40", "x"}, {"Edit41", "x"}, {"Edit42", "x"},
+                         {"Edit45", "x"}, {"Edit46", "x"}, {"Edit43", "x"}}
+        << "Button14";
+    QTest::newRow("1B-1 start inputs keep the start result") << 8 << Entries{} << "Button6";
+  }
+
+  void rejectsInput() {
+    QFETCH(int, page);
+    QFETCH(Entries, inputs);
+    QFETCH(QString, button);
+    FormHarness h;
+    h.clickTab(page);
+    for (const auto& [field, text] : inputs) h.type(field, text);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QCOMPARE(h.messages.size(), 1u);
+    QCOMPARE(h.messages[0].title, ErrorTitle);
+    QCOMPARE(h.messages[0].text, ErrorText);
+    QCOMPARE(h.messages[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(h.snapshot(), before);
+  }
+
+  // Texts a user can only paste: characters that are not plain ASCII digits or signs.
+  void rejectsPastedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full-width digits") << QStringLiteral("４０");
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("٤٠");
+    QTest::newRow("no-break space before") << QStringLiteral("\u00a040");
+    QTest::newRow("tab before") << QStringLiteral("\t40");
+    QTest::newRow("blank after") << QStringLiteral("40 ");
+    QTest::newRow("minus sign") << QStringLiteral("\u22124");
+  }
+
+  void rejectsPastedText() {
+    QFETCH(QString, text);
+    FormHarness h;
+    h.clickTab(1);
+    h.form.Edit3->setText(text);
+    h.click(h.form.Button2);
+    QCOMPARE(h.messages.size(), 1u);
+    QCOMPARE(h.messages[0].text, ErrorText);
+    QVERIFY(h.form.Edit27->text().isEmpty());
+  }
+
+  void reportsFloatingPointError_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Entries>("inputs");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("1e400 typed") << 1 << Entries{{"Edit3", "1e400"}} << "Button2";
+    QTest::newRow("1e400 beside a bad input, report wins")
+        << 0 << Entries{{"Edit2", "abc"}, {"Edit1", "1e400"}} << "Button1";
+    QTest::newRow("1e400 with a comma") << 12 << Entries{{"Edit12", "1,5e400"}} << "Button7";
+    QTest::newRow("overflow inside the calculation")
+        << 13 << Entries{{"Edit40", "1e300"}, {"Edit43", "1e300"}} << "Button14";
+  }
+
+  void reportsFloatingPointError() {
+    QFETCH(int, page);
+    QFETCH(Entries, inputs);
+    QFETCH(QString, button);
+    FormHarness h;
+    h.clickTab(page);
+    for (const auto& [field, text] : inputs) h.type(field, text);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QCOMPARE(h.messages.size(), 1u);
+    QCOMPARE(h.messages[0].title, QStringLiteral("DESTIMER"));
+    QCOMPARE(h.messages[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(h.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(h.snapshot(), before);
+  }
+
+  // The program carries on after the report: the next click calculates as usual.
+  void calculatesAfterReport() {
+    FormHarness h;
+    h.clickTab(1);
+    h.type("Edit3", "1e400");
+    h.click(h.form.Button2);
+    h.type("Edit3", "40");
+    h.click(h.form.Button2);
+    QCOMPARE(h.messages.size(), 1u);
+    QCOMPARE(h.form.Edit27->text(), QStringLiteral("47.39"));
+  }
+
+  void secondClickChangesNothing() {
+    FormHarness h;
+    h.click(h.form.Button1);
+    QCOMPARE(h.form.Edit26->text(), QStringLiteral("999.84"));
+    QSignalSpy changes(h.form.Edit26, &QLineEdit::textChanged);
+    h.click(h.form.Button1);
+    QCOMPARE(h.form.Edit26->text(), QStringLiteral("999.84"));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(h.messages.size(), 0u);
+  }
+
+  void enterDoesNotCalculate() {
+    FormHarness h;
+    h.type("Edit2", "40");
+    QTest::keyClick(h.form.Edit2, Qt::Key_Return);
+    QTest::keyClick(h.form.Edit2, Qt::Key_Enter);
+    QVERIFY(h.form.Edit26->text().isEmpty());
+    QCOMPARE(h.messages.size(), 0u);
+  }
+
+  void clearRule_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("results");
+    const struct {
+      int page;
+      QStringList inputs;
+      QStringList results;
+    } clearTable[] = {
+        {0, {"Edit2", "Edit1"}, {"Edit26"}},
+        {1, {"Edit3"}, {"Edit27"}},
+        {2, {"Edit4"}, {"Edit28"}},
+        {3, {"Edit6", "Edit5"}, {"Edit29"}},
+        {4, {"Edit15", "Edit16"}, {"Edit30"}},
+        {5, {"Edit7", "Edit8", "Edit9"}, {"Edit31"}},
+        {6, {"Edit17", "Edit18", "Edit50"}, {"Edit32", "Edit51"}},
+        {7, {"Edit14"}, {"Edit33", "Edit34"}},
+        {8, {"Edit10", "Edit11"}, {"Edit35"}},
+        {9, {"Edit19", "Edit20"}, {"Edit36"}},
+        {10, {"Edit47", "Edit21"}, {"Edit37", "Edit48"}},
+        {11, {"Edit24", "Edit22", "Edit23", "Edit49"}, {"Edit38", "Edit25"}},
+        {12, {"Edit12", "Edit13"}, {"Edit39"}},
+        {13, {"Edit40", "Edit41", "Edit42", "Edit45", "Edit46", "Edit43"}, {"Edit44"}},
+    };
+    for (const auto& row : clearTable) {
+      for (const QString& input : row.inputs)
+        QTest::newRow(qPrintable(input)) << row.page << input << row.results;
+    }
+  }
+
+  // Typing one character and deleting it again leaves the page's results empty, and only those.
+  void clearRule() {
+    QFETCH(int, page);
+    QFETCH(QString, input);
+    QFETCH(QStringList, results);
+    FormHarness h;
+    h.clickTab(page);
+    // Results of every page stand filled, as after earlier calculations.
+    for (QLineEdit* field : h.form.findChildren<QLineEdit*>()) {
+      if (field->isReadOnly()) field->setText(QStringLiteral("1.00"));
+    }
+    const QString startText = h.text(input);
+    const QMap<QString, QString> before = h.snapshot();
+    QLineEdit* edit = h.edit(input);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_7);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+
+    QCOMPARE(h.text(input), startText);
+    QMap<QString, QString> expected = before;
+    for (const QString& result : results) expected[result] = QString();
+    QCOMPARE(h.snapshot(), expected);
+  }
+};
+
+QTEST_MAIN(TestCalculate)
+#include "calculate_test.moc"

@@ -1,0 +1,40 @@
+// Runs the program through the same start-up as destimer's main, then acts on the running window
+// from inside the event loop as its first argument says:
+//   exit    chooses "Ukončiť" (on page 2-4, with a bad input typed)
+//   close   closes the window
+//   names   prints the window title, then the application name, then the display name after the
+//           application name was changed to "renamed", one a line, and closes the window
+// Further arguments go nowhere: like destimer, the start-up passes Qt the program name alone.
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdio>
+#include <string_view>
+
+#include "window/Startup.h"
+#include "window/Unit1.h"
+
+int main(int argc, char** argv) {
+  const std::string_view action = argc > 1 ? argv[1] : "";
+  return destimer::RunDestimer(argv[0], [action](destimer::TForm1& form) {
+    QTimer::singleShot(0, &form, [&form, action] {
+      if (action == "exit") {
+        form.PageControl1->showPage(13);
+        form.Edit40->setText(QStringLiteral("x"));
+        form.Exit1->trigger();
+      } else if (action == "names") {
+        const QByteArray title = form.windowTitle().toUtf8();
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        // A display name set on purpose stays put; one never set follows the application name.
+        // Qt appends a display name set on purpose to every window title.
+        QCoreApplication::setApplicationName(QStringLiteral("renamed"));
+        const QByteArray display = QGuiApplication::applicationDisplayName().toUtf8();
+        std::printf("%s\n%s\n%s\n", title.constData(), name.constData(), display.constData());
+        std::fflush(stdout);
+        form.close();
+      } else {
+        form.close();
+      }
+    });
+  });
+}

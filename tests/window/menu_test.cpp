@@ -1,0 +1,176 @@
+// The menu bar, the About box, the real modal boxes, and how the program ends. The exit statuses
+// come from a child process (exit_probe) that starts the program through the same start-up
+// function as main.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "form_harness.h"
+
+namespace {
+
+// Generous: the probe ends on its own as soon as its event loop has run once.
+constexpr int ProbeDeadlineMs = 60000;
+
+struct ProbeRun {
+  QProcess::ExitStatus status;
+  int code;
+  QString output;
+};
+
+ProbeRun RunProbe(const QStringList& arguments) {
+  QProcess probe;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  probe.setProcessEnvironment(environment);
+  probe.start(QStringLiteral(EXIT_PROBE), arguments);
+  if (!probe.waitForFinished(ProbeDeadlineMs)) {
+    probe.kill();
+    probe.waitForFinished();
+    return {QProcess::CrashExit, -1, QString()};
+  }
+  return {probe.exitStatus(), probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput())};
+}
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  bool modal;
+};
+
+using FormAction = std::function<void(destimer::TForm1&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FormAction)
+
+class TestMenu : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuBar() {
+    FormHarness h;
+    QCOMPARE(h.form.menuBar(), h.form.MainMenu1);
+    QStringList entries;
+    for (const QAction* action : h.form.MainMenu1->actions()) entries << action->text();
+    QCOMPARE(entries, (QStringList{"Súbor", "O programe"}));
+    QCOMPARE(h.form.MainMenu1->actions().at(0), h.form.Sbor1->menuAction());
+    QCOMPARE(h.form.MainMenu1->actions().at(1), h.form.Oprograme1);
+    QCOMPARE(h.form.Oprograme1->menu(), nullptr);
+
+    QCOMPARE(h.form.Sbor1->actions().size(), 1);
+    QCOMPARE(h.form.Sbor1->actions().at(0), h.form.Exit1);
+    QCOMPARE(h.form.Exit1->text(), QStringLiteral("Ukončiť"));
+
+    for (const QAction* action : {h.form.Sbor1->menuAction(), h.form.Exit1, h.form.Oprograme1}) {
+      QVERIFY(action->shortcut().isEmpty());
+      QVERIFY(!action->text().contains('&'));
+    }
+  }
+
+  // Clicking the menu-bar entry itself opens the box: there is no drop-down in between.
+  void aboutBox() {
+    FormHarness h;
+    h.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    const QRect entry = h.form.MainMenu1->actionGeometry(h.form.Oprograme1);
+    QTest::mouseClick(h.form.MainMenu1, Qt::LeftButton, {}, entry.center());
+
+    QCOMPARE(h.messages.size(), 1u);
+    QCOMPARE(h.messages[0].title, QStringLiteral("O programe"));
+    QCOMPARE(h.messages[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(h.messages[0].text,
+             QStringLiteral("Destimer v 1.72 (26.9.2008) Vydáva tím vývojárov programu Destimer."));
+    QVERIFY(!h.messages[0].text.contains('\n'));
+  }
+
+  void realBoxes_data() {
+    QTest::addColumn<FormAction>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("About box")
+        << FormAction([](destimer::TForm1& form) { form.Oprograme1->trigger(); }) << "O programe"
+        << "Destimer v 1.72 (26.9.2008) Vydáva tím vývojárov programu Destimer."
+        << int(QMessageBox::NoIcon);
+    QTest::newRow("error box") << FormAction([](destimer::TForm1& form) {
+      form.Edit3->setText(QStringLiteral("x"));
+      form.Button2->click();
+    }) << "Chybne údaje"
+                               << "Chybne zadané vstupné údaje" << int(QMessageBox::NoIcon);
+    QTest::newRow("floating-point report") << FormAction([](destimer::TForm1& form) {
+      form.Edit3->setText(QStringLiteral("1e400"));
+      form.Button2->click();
+    }) << "DESTIMER"
+                                           << "Floating point overflow."
+                                           << int(QMessageBox::Critical);
+  }
+
+  // The boxes a person sees: modal, one OK button. A timer inside the box's own event loop reads
+  // the box and closes it.
+  void realBoxes() {
+    QFETCH(FormAction, action);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    destimer::TForm1 form;
+    form.show();
+    std::optional<SeenBox> seen;
+    QTimer closer;
+    closer.setInterval(0);
+    connect(&closer, &QTimer::timeout, &form, [&seen] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box || !box->isVisible()) continue;
+        seen = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                       box->isModal()};
+        box->done(QMessageBox::Ok);
+      }
+    });
+    closer.start();
+    action(form);
+    closer.stop();
+
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->title, title);
+    QCOMPARE(seen->text, text);
+    QCOMPARE(int(seen->icon), icon);
+    QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(seen->modal);
+  }
+
+  void exitStatus_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Ukončiť") << QStringList{"exit"} << 1;
+    QTest::newRow("window closed") << QStringList{"close"} << 0;
+    // Qt would obey these if the start-up passed them on; it must not.
+    QTest::newRow("window closed, arguments ignored")
+        << QStringList{"close", "-platform", "no-such-platform", "-style", "no-such-style"} << 0;
+  }
+
+  void exitStatus() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const ProbeRun run = RunProbe(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, status);
+  }
+
+  void titles() {
+    const ProbeRun run = RunProbe({"names"});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, QStringLiteral("Destimer\nDESTIMER\nrenamed\n"));
+  }
+};
+
+QTEST_MAIN(TestMenu)
+#include "menu_test.moc"

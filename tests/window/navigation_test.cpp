@@ -1,0 +1,488 @@
+// Pick buttons, the pop-up menu, "Návrat" and the material lists, driven through the real widgets.
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <optional>
+
+#include "calc/vypocty.h"
+#include "form_harness.h"
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;  // field name, text
+
+constexpr int Popup = -1;
+const QString Filled = QStringLiteral("1.00");
+const QString Marker = QStringLiteral("12.34");
+
+// Results of every page stand filled, as after earlier calculations, so that a clear shows.
+void FillResults(FormHarness& h) {
+  for (QLineEdit* field : h.form.findChildren<QLineEdit*>()) {
+    if (field->isReadOnly()) field->setText(Filled);
+  }
+}
+
+// The pop-up menu as the tests see it: where it was asked to open, and which item to choose.
+struct PopupRecorder {
+  std::vector<QPoint> openedAt;
+  QAction* choose = nullptr;  // nullptr: the user dismisses the menu
+
+  void install(destimer::TForm1& form) {
+    form.openPopupMenu = [this](QMenu&, const QPoint& at) {
+      openedAt.push_back(at);
+      if (choose) choose->trigger();
+    };
+  }
+};
+
+}  // namespace
+
+class TestNavigation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pickButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("returnPage");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<int>("popupDrop");  // pick button top + 84
+    QTest::newRow("SpeedButton6, 1A-1 mass fraction") << "SpeedButton6" << 0 << 0 << 2 << 0;
+    QTest::newRow("SpeedButton7, 1A-3 volume concentration")
+        << "SpeedButton7" << 2 << 2 << Popup << 136;
+    QTest::newRow("SpeedButton8, 1A-5 density") << "SpeedButton8" << 4 << 4 << 0 << 0;
+    QTest::newRow("SpeedButton4, 1A-5 air density") << "SpeedButton4" << 4 << 4 << 5 << 0;
+    QTest::newRow("SpeedButton1, 1A-7 air density") << "SpeedButton1" << 6 << 6 << 5 << 0;
+    QTest::newRow("SpeedButton9, 2-1 volume concentration")
+        << "SpeedButton9" << 10 << 10 << Popup << 161;
+    QTest::newRow("SpeedButton10, 2-2 volume concentration")
+        << "SpeedButton10" << 11 << 11 << Popup << 161;
+    QTest::newRow("SpeedButton5, 2-2 factor Fb, equal temperatures")
+        << "SpeedButton5" << 11 << 11 << 12 << 0;
+    QTest::newRow("SpeedButton2, 2-4 factor Fb") << "SpeedButton2" << 13 << 13 << 12 << 0;
+    QTest::newRow("SpeedButton3, 2-4 coefficient kv") << "SpeedButton3" << 13 << 13 << 11 << 0;
+  }
+
+  // Each pick button remembers its own page and shows another, or opens the pop-up menu at its
+  // place; it moves no text (SpeedButton5 copies a text equal to the one there) and calculates
+  // nothing. Dismissing the menu shows nothing new.
+  void pickButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(int, returnPage);
+    QFETCH(int, shows);
+    QFETCH(int, popupDrop);
+    FormHarness h;
+    PopupRecorder popup;
+    popup.install(h.form);
+    h.form.move(37, 21);
+    FillResults(h);
+    destimer::ReturnPage = 99;
+    h.clickTab(page);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QMap<QString, QString> expected = before;
+    expected["ReturnPage"] = QString::number(returnPage);
+    if (shows == Popup) {
+      QCOMPARE(popup.openedAt.size(), 1u);
+      QCOMPARE(popup.openedAt[0], h.form.frameGeometry().topLeft() + QPoint(405, popupDrop));
+    } else {
+      QVERIFY(popup.openedAt.empty());
+      expected["page"] = QString::number(shows);
+    }
+    QCOMPARE(h.snapshot(), expected);
+    QVERIFY(h.form.PageControl1->tabButton(h.form.PageControl1->currentIndex())->isChecked());
+  }
+
+  void speedButton5CopiesTemperature() {
+    FormHarness h;
+    FillResults(h);
+    h.clickTab(11);
+    h.type("Edit23", "18,5");
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(h.form.SpeedButton5);
+
+    QMap<QString, QString> expected = before;
+    expected["Edit13"] = "18,5";
+    expected["Edit39"] = "";  // the copy is an edit of page 2-3
+    expected["ReturnPage"] = "11";
+    expected["page"] = "12";
+    QCOMPARE(h.snapshot(), expected);
+  }
+
+  void speedButton2CopiesNoTemperature() {
+    FormHarness h;
+    h.form.Edit23->setText(QStringLiteral("18"));
+    h.form.Edit13->setText(QStringLiteral("25"));
+    h.clickTab(13);
+    h.click(h.form.SpeedButton2);
+    QCOMPARE(h.form.Edit13->text(), QStringLiteral("25"));
+    QCOMPARE(h.form.PageControl1->currentIndex(), 12);
+  }
+
+  void popupItems_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("shows");
+    QTest::newRow("1A-3 from a mass fraction") << "SpeedButton7" << 2 << "zhmotnostnhozlomku1" << 1;
+    QTest::newRow("2-1 from a hydrometer reading")
+        << "SpeedButton9" << 10 << "zdajahustomera1" << 8;
+    QTest::newRow("2-2 from an alcoholmeter reading")
+        << "SpeedButton10" << 11 << "zdajaliehomera1" << 9;
+  }
+
+  void popupItems() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, item);
+    QFETCH(int, shows);
+    FormHarness h;
+    PopupRecorder popup;
+    popup.install(h.form);
+    popup.choose = h.find<QAction>(item);
+    h.clickTab(page);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QMap<QString, QString> expected = before;
+    expected["ReturnPage"] = QString::number(page);
+    expected["page"] = QString::number(shows);
+    QCOMPARE(h.snapshot(), expected);
+  }
+
+  void popupMenuItems() {
+    FormHarness h;
+    QStringList captions;
+    QStringList names;
+    for (const QAction* action : h.form.PopupMenu1->actions()) {
+      captions << action->text();
+      names << action->objectName();
+    }
+    QCOMPARE(captions,
+             (QStringList{"z hmotnostného zlomku", "z údaja hustomera", "z údaja liehomera"}));
+    QCOMPARE(names, (QStringList{"zhmotnostnhozlomku1", "zdajahustomera1", "zdajaliehomera1"}));
+  }
+
+  // The real menu, opened without blocking: it appears at the formula's point, and Escape closes
+  // it with the same page in front while ReturnPage already holds the new value.
+  void realPopupDismissedWithEscape() {
+    FormHarness h;
+    h.form.move(37, 21);
+    h.clickTab(10);
+    h.click(h.form.SpeedButton9);
+    QVERIFY(h.form.PopupMenu1->isVisible());
+    QCOMPARE(h.form.PopupMenu1->pos(), h.form.frameGeometry().topLeft() + QPoint(405, 161));
+    QCOMPARE(destimer::ReturnPage, 10);
+    QTest::keyClick(h.form.PopupMenu1, Qt::Key_Escape);
+    QVERIFY(!h.form.PopupMenu1->isVisible());
+    QCOMPARE(h.form.PageControl1->currentIndex(), 10);
+    QCOMPARE(destimer::ReturnPage, 10);
+  }
+
+  void handBack_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("returnPage");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");  // empty: no row matches, nothing is copied
+    QTest::addColumn<QStringList>("cleared");
+    const struct {
+      const char* button;
+      int page;
+      int returnPage;
+      const char* source;
+      const char* target;
+      QStringList cleared;
+    } rows[] = {
+        {"Button16", 0, 4, "Edit26", "Edit15", {"Edit30"}},
+        {"Button17", 1, 2, "Edit27", "Edit4", {"Edit28"}},
+        {"Button17", 1, 10, "Edit27", "Edit21", {"Edit37", "Edit48"}},
+        {"Button17", 1, 11, "Edit27", "Edit22", {"Edit38", "Edit25"}},
+        {"Button18", 2, 0, "Edit28", "Edit2", {"Edit26"}},
+        {"Button21", 5, 4, "Edit31", "Edit16", {"Edit30"}},
+        {"Button21", 5, 6, "Edit31", "Edit17", {"Edit32", "Edit51"}},
+        {"Button24", 8, 2, "Edit35", "Edit4", {"Edit28"}},
+        {"Button24", 8, 10, "Edit35", "Edit21", {"Edit37", "Edit48"}},
+        {"Button24", 8, 11, "Edit35", "Edit22", {"Edit38", "Edit25"}},
+        {"Button25", 9, 2, "Edit36", "Edit4", {"Edit28"}},
+        {"Button25", 9, 10, "Edit36", "Edit21", {"Edit37", "Edit48"}},
+        {"Button25", 9, 11, "Edit36", "Edit22", {"Edit38", "Edit25"}},
+        {"Button15", 11, 13, "Edit38", "Edit43", {"Edit44"}},
+        {"Button27", 12, 11, "Edit39", "Edit49", {"Edit38", "Edit25"}},
+        {"Button27", 12, 13, "Edit39", "Edit45", {"Edit44"}},
+        // No matching row: nothing copied, page ReturnPage shown all the same.
+        {"Button16", 0, 0, "Edit26", "", {}},
+        {"Button17", 1, 4, "Edit27", "", {}},
+        {"Button18", 2, 13, "Edit28", "", {}},
+        {"Button21", 5, 0, "Edit31", "", {}},
+        {"Button24", 8, 6, "Edit35", "", {}},
+        {"Button25", 9, 0, "Edit36", "", {}},
+        {"Button15", 11, 2, "Edit38", "", {}},
+        {"Button27", 12, 10, "Edit39", "", {}},
+    };
+    for (const auto& row : rows) {
+      const QString name = QStringLiteral("%1, ReturnPage %2").arg(row.button).arg(row.returnPage);
+      QTest::newRow(qPrintable(name))
+          << row.button << row.page << row.returnPage << row.source << row.target << row.cleared;
+    }
+  }
+
+  void handBack() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(int, returnPage);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, cleared);
+    FormHarness h;
+    FillResults(h);
+    h.edit(source)->setText(Marker);
+    destimer::ReturnPage = returnPage;
+    h.clickTab(page);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QMap<QString, QString> expected = before;
+    if (!target.isEmpty()) expected[target] = Marker;
+    for (const QString& result : cleared) expected[result] = QString();
+    expected["page"] = QString::number(returnPage);
+    QCOMPARE(h.snapshot(), expected);
+    QCOMPARE(destimer::ReturnPage, returnPage);
+    QVERIFY(h.form.PageControl1->tabButton(returnPage)->isChecked());
+  }
+
+  void backRightAfterStartUp_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Button16 on 1A-1") << "Button16" << 0;
+    QTest::newRow("Button17 on 1A-2") << "Button17" << 1;
+    QTest::newRow("Button18 on 1A-3") << "Button18" << 2;
+    QTest::newRow("Button21 on 1A-6") << "Button21" << 5;
+    QTest::newRow("Button24 on 1B-1") << "Button24" << 8;
+    QTest::newRow("Button25 on 1B-2") << "Button25" << 9;
+    QTest::newRow("Button15 on 2-2") << "Button15" << 11;
+    QTest::newRow("Button27 on 2-3") << "Button27" << 12;
+  }
+
+  // ReturnPage is 0 from start-up: every "Návrat" shows page 1A-1, and the one on page 1A-3
+  // hands its empty result to Edit2 although the user never came from there.
+  void backRightAfterStartUp() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    FormHarness h;
+    h.clickTab(page);
+    const QMap<QString, QString> before = h.snapshot();
+    h.click(button);
+
+    QMap<QString, QString> expected = before;
+    expected["page"] = "0";
+    if (button == "Button18") expected["Edit2"] = "";
+    QCOMPARE(h.snapshot(), expected);
+  }
+
+  // The whole way from page 2-1 to 1B-1 and back, with a calculation there.
+  void volumeConcentrationFromHydrometer() {
+    FormHarness h;
+    PopupRecorder popup;
+    popup.install(h.form);
+    popup.choose = h.form.zdajahustomera1;
+    h.clickTab(10);
+    h.type("Edit47", "100");
+    h.click(h.form.Button12);
+    QCOMPARE(h.form.Edit37->text(), QStringLiteral("0.00000"));
+    h.click(h.form.SpeedButton9);
+    QCOMPARE(h.form.PageControl1->currentIndex(), 8);
+    h.type("Edit10", "990");
+    h.type("Edit11", "20");
+    h.click(h.form.Button6);
+    QCOMPARE(h.form.Edit35->text(), QStringLiteral("5.79"));
+    h.click(h.form.Button24);
+
+    QCOMPARE(h.form.PageControl1->currentIndex(), 10);
+    QCOMPARE(h.form.Edit21->text(), QStringLiteral("5.79"));
+    QVERIFY(h.form.Edit37->text().isEmpty());
+    QVERIFY(h.form.Edit48->text().isEmpty());
+    QCOMPARE(h.messages.size(), 0u);
+  }
+
+  // A copy that writes the text already there is no change: the target page keeps its results.
+  // So does 1B-1's start text "0" handed to a field that holds "0".
+  void equalCopyKeepsResults_data() {
+    QTest::addColumn<int>("returnPage");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("to 1A-3") << 2 << "Edit4" << QStringList{"Edit28"};
+    QTest::newRow("to 2-1") << 10 << "Edit21" << QStringList{"Edit37", "Edit48"};
+    QTest::newRow("to 2-2") << 11 << "Edit22" << QStringList{"Edit38", "Edit25"};
+  }
+
+  void equalCopyKeepsResults() {
+    QFETCH(int, returnPage);
+    QFETCH(QString, target);
+    QFETCH(QStringList, results);
+    FormHarness h;
+    FillResults(h);
+    h.edit("Edit35")->setText(QStringLiteral("0"));
+    destimer::ReturnPage = returnPage;
+    h.clickTab(8);
+    h.click(h.form.Button24);
+    QCOMPARE(h.text(target), QStringLiteral("0"));
+    for (const QString& result : results) QCOMPARE(h.text(result), Filled);
+    // Back by the tab and "Návrat" again: the same text, the same results.
+    h.clickTab(8);
+    h.click(h.form.Button24);
+    for (const QString& result : results) QCOMPARE(h.text(result), Filled);
+    QCOMPARE(h.form.PageControl1->currentIndex(), returnPage);
+  }
+
+  void tabsLeaveReturnPage() {
+    FormHarness h;
+    h.clickTab(13);
+    h.click(h.form.SpeedButton3);
+    QCOMPARE(h.form.PageControl1->currentIndex(), 11);
+    h.clickTab(3);
+    h.clickTab(11);
+    QCOMPARE(destimer::ReturnPage, 13);
+    h.type("Edit24", "100");
+    h.type("Edit22", "40");
+    h.click(h.form.Button13);
+    h.click(h.form.Button15);
+    QCOMPARE(h.form.PageControl1->currentIndex(), 13);
+    QCOMPARE(h.form.Edit43->text(), h.form.Edit38->text());
+    QVERIFY(!h.form.Edit43->text().isEmpty());
+  }
+
+  void pickMaterial_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("result");
+    using destimer::MeasureCoefficients;
+    using destimer::PycnometerCoefficients;
+    QTest::newRow("second pycnometer material")
+        << "ComboBox1" << QList<int>{Qt::Key_Down} << 1 << "Edit6"
+        << QString::fromLatin1(PycnometerCoefficients[1]) << "Edit29";
+    QTest::newRow("last pycnometer material")
+        << "ComboBox1" << QList<int>{Qt::Key_End} << 6 << "Edit6"
+        << QString::fromLatin1(PycnometerCoefficients[6]) << "Edit29";
+    QTest::newRow("third measure material")
+        << "ComboBox2" << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2 << "Edit12"
+        << QString::fromLatin1(MeasureCoefficients[2]) << "Edit39";
+    QTest::newRow("measure material and back to the first")
+        << "ComboBox2" << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0 << "Edit12"
+        << QString::fromLatin1(MeasureCoefficients[0]) << "Edit39";
+  }
+
+  // The user's pick writes the paired coefficient text, empties the result and keeps the pick.
+  void pickMaterial() {
+    QFETCH(QString, list);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, index);
+    QFETCH(QString, field);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, result);
+    FormHarness h;
+    auto* box = h.find<QComboBox>(list);
+    h.clickTab(h.form.PageControl1->page(3)->isAncestorOf(box) ? 3 : 12);
+    FillResults(h);
+    const QMap<QString, QString> before = h.snapshot();
+    for (const int key : keys) QTest::keyClick(box, static_cast<Qt::Key>(key));
+
+    QMap<QString, QString> expected = before;
+    expected[list] = QString::number(index);
+    expected[field] = coefficient;
+    expected[result] = QString();
+    QCOMPARE(h.snapshot(), expected);
+  }
+
+  // Picking the item already selected writes an equal text, and still empties the result.
+  void repickEmptiesResult() {
+    FormHarness h;
+    h.form.Edit29->setText(Filled);
+    emit h.form.ComboBox1->activated(0);
+    QCOMPARE(h.form.Edit6->text(), QString::fromLatin1(destimer::PycnometerCoefficients[0]));
+    h.form.Edit29->setText(Filled);
+    emit h.form.ComboBox1->activated(0);
+    QVERIFY(h.form.Edit29->text().isEmpty());
+    QCOMPARE(h.form.ComboBox1->currentIndex(), 0);
+  }
+
+  void selectionByProgramWritesNothing() {
+    FormHarness h;
+    h.form.ComboBox1->setCurrentIndex(3);
+    h.form.ComboBox2->setCurrentIndex(2);
+    QCOMPARE(h.form.Edit6->text(), QStringLiteral("0"));
+    QCOMPARE(h.form.Edit12->text(), QStringLiteral("0"));
+  }
+
+  void coefficientSelectsMaterial_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("index");
+    const QString third = QString::fromLatin1(destimer::PycnometerCoefficients[2]);
+    QString thirdWithComma = third;
+    thirdWithComma.replace('.', ',');
+    QTest::newRow("third pycnometer material, decimal point") << "ComboBox1"
+                                                              << "Edit6"
+                                                              << "Edit29" << third << 2;
+    QTest::newRow("third pycnometer material, decimal comma") << "ComboBox1"
+                                                              << "Edit6"
+                                                              << "Edit29" << thirdWithComma << 2;
+    QTest::newRow("same number with a trailing zero is no material")
+        << "ComboBox1"
+        << "Edit6"
+        << "Edit29" << third + "0" << 0;
+    QTest::newRow("same number with an exponent is no material")
+        << "ComboBox1"
+        << "Edit6"
+        << "Edit29" << QString::number(third.toDouble(), 'e', 1) << 0;
+    QTest::newRow("some other number") << "ComboBox1"
+                                       << "Edit6"
+                                       << "Edit29"
+                                       << "0.5" << 0;
+    const QString last = QString::fromLatin1(destimer::MeasureCoefficients[3]);
+    QString lastWithComma = last;
+    lastWithComma.replace('.', ',');
+    QTest::newRow("last measure material, decimal comma") << "ComboBox2"
+                                                          << "Edit12"
+                                                          << "Edit39" << lastWithComma << 3;
+    QTest::newRow("first measure material by its text")
+        << "ComboBox2"
+        << "Edit12"
+        << "Edit39" << QString::fromLatin1(destimer::MeasureCoefficients[0]) << 0;
+    QTest::newRow("measure, empty field") << "ComboBox2"
+                                          << "Edit12"
+                                          << "Edit39"
+                                          << "" << 0;
+  }
+
+  // An edited coefficient selects the material whose text it is, else the first; the selection
+  // is the program's, so the typed text stays as typed.
+  void coefficientSelectsMaterial() {
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(QString, result);
+    QFETCH(QString, typed);
+    QFETCH(int, index);
+    FormHarness h;
+    auto* box = h.find<QComboBox>(list);
+    h.clickTab(list == "ComboBox1" ? 3 : 12);
+    QTest::keyClick(box, Qt::Key_Down);  // a material other than the first, picked by the user
+    QCOMPARE(box->currentIndex(), 1);
+    h.edit(result)->setText(Filled);
+    h.type(field, typed);
+
+    QCOMPARE(box->currentIndex(), index);
+    QCOMPARE(h.text(field), typed);
+    QVERIFY(h.text(result).isEmpty());
+  }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "navigation_test.moc"

@@ -1,0 +1,47 @@
+// A page control whose tabs are flat push buttons that wrap into as many rows as the width needs
+// (QTabBar scrolls instead of wrapping), over a stack of pages.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QButtonGroup;
+class QPushButton;
+class QStackedWidget;
+
+namespace destimer {
+
+class TPageControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPageControl(QWidget* parent = nullptr);
+
+  // Appends a page with its tab; the control takes `page` over as its child.
+  void addPage(QWidget* page, const QString& caption);
+
+  // Brings page `index` to the front with its tab checked, as a click on the tab does. An index
+  // outside the pages changes nothing.
+  void showPage(int index);
+
+  int currentIndex() const;
+  int count() const;
+  QWidget* page(int index) const;
+  QPushButton* tabButton(int index) const;
+
+  // The top of the page area, below the last row of tabs.
+  int pagesTop() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void layOutTabs();
+
+  QButtonGroup* tabs_;
+  QStackedWidget* pages_;
+  std::vector<QPushButton*> tabButtons_;
+};
+
+}  // namespace destimer

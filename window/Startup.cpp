@@ -1,0 +1,30 @@
+#include "window/Startup.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "window/Unit1.h"
+
+namespace destimer {
+
+int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started) {
+  int argc = 1;
+  char* argv[] = {const_cast<char*>(programName), nullptr};
+  QApplication application(argc, argv);
+  // The name the platform lists the program under. Not the display name: Qt would append that to
+  // every window title, and the window's caption is "Destimer" alone. No help file is set up.
+  QApplication::setApplicationName(QStringLiteral("DESTIMER"));
+
+  TForm1 Form1;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    Form1.adjustSize();
+    QRect frame = Form1.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    Form1.move(frame.topLeft());
+  }
+  Form1.show();
+  if (started) started(Form1);
+  return QApplication::exec();
+}
+
+}  // namespace destimer

@@ -1,0 +1,259 @@
+// Building the main window: frame, fonts, menus and the fourteen pages from their descriptions,
+// then FormCreate, which fills in every text.
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <limits>
+
+#include "calc/on66u.h"
+#include "window/PickGlyph.h"
+
+namespace destimer {
+
+int ReturnPage = 0;
+
+namespace {
+
+// Geometry of the design, in pixels at 96 dpi.
+constexpr QSize ClientArea(432, 320);
+constexpr QRect PageControlArea(0, 8, 433, 313);
+constexpr int HeadingLeft = 8;
+constexpr int HeadingTop = 8;
+constexpr int HeadingLineStep = 16;
+constexpr int LabelLeft = 8;
+constexpr int FieldLeft = 296;
+constexpr QSize FieldSize(105, 21);
+constexpr int PickLeft = 405;
+constexpr QSize PickSize(19, 19);
+constexpr QSize GlyphSize(16, 16);
+constexpr QRect CalculateArea(344, 228, 75, 25);
+constexpr QRect BackArea(264, 228, 75, 25);
+
+// The design's face where the system has it; elsewhere a sans-serif face of the same pixel height.
+// The faces after the first are as narrow as the design's, so that the longest labels still end
+// before the fields at 296 pixels; failing all of them, the system's own sans-serif face.
+QFont DesignFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans Condensed")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+template <class Widget>
+Widget* Create(TForm1& form, Named<Widget> named, QWidget* parent) {
+  auto* widget = new Widget(parent);
+  widget->setObjectName(QString::fromLatin1(named.name));
+  form.*named.member = widget;
+  return widget;
+}
+
+QPushButton* CreateButton(TForm1& form, const ButtonDescription& description, QWidget* page,
+                          const char* caption, const QRect& area) {
+  auto* button = Create(form, description.button, page);
+  button->setText(QString::fromUtf8(caption));
+  button->setGeometry(area);
+  // No default button: Enter in a field must not calculate.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Destimer"));
+  setFont(DesignFont(11, false));
+
+  showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+  };
+  openPopupMenu = [](QMenu& menu, const QPoint& at) { menu.popup(at); };
+
+  createMenus();
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(ClientArea);
+  setCentralWidget(client);
+  // The window takes the size of its client area and menu bar, and the user cannot change it.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  PageControl1 = new TPageControl(client);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setFont(DesignFont(12, true));
+  PageControl1->setGeometry(PageControlArea);
+  for (const PageDescription& description : PageCatalogue()) {
+    buildPage(description);
+    connectPage(description);
+  }
+
+  FormCreate();
+}
+
+void TForm1::createMenus() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  // Kept inside the window on desktops that would move it to a global menu bar.
+  MainMenu1->setNativeMenuBar(false);
+
+  Sbor1 = MainMenu1->addMenu(QStringLiteral("Súbor"));
+  Sbor1->setObjectName(QStringLiteral("Sbor1"));
+  Exit1 = Sbor1->addAction(QStringLiteral("Ukončiť"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+  // A menu-bar entry of its own with no drop-down: it acts when clicked.
+  Oprograme1 = MainMenu1->addAction(QStringLiteral("O programe"));
+  Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
+  connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+  connect(Oprograme1, &QAction::triggered, this, [this] { Oprograme1Click(); });
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  zhmotnostnhozlomku1 = PopupMenu1->addAction(QStringLiteral("z hmotnostného zlomku"));
+  zhmotnostnhozlomku1->setObjectName(QStringLiteral("zhmotnostnhozlomku1"));
+  zdajahustomera1 = PopupMenu1->addAction(QStringLiteral("z údaja hustomera"));
+  zdajahustomera1->setObjectName(QStringLiteral("zdajahustomera1"));
+  zdajaliehomera1 = PopupMenu1->addAction(QStringLiteral("z údaja liehomera"));
+  zdajaliehomera1->setObjectName(QStringLiteral("zdajaliehomera1"));
+  connect(zhmotnostnhozlomku1, &QAction::triggered, this, [this] { zhmotnostnhozlomku1Click(); });
+  connect(zdajahustomera1, &QAction::triggered, this, [this] { zdajahustomera1Click(); });
+  connect(zdajaliehomera1, &QAction::triggered, this, [this] { zdajaliehomera1Click(); });
+}
+
+// Creates one page's widgets where the design puts them. The texts come later, from InitPageTexts.
+void TForm1::buildPage(const PageDescription& description) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(description.sheet.name));
+  this->*description.sheet.member = page;
+  PageControl1->addPage(page, QString::fromUtf8(description.tab));
+
+  int headingTop = HeadingTop;
+  for (const HeadingLine& line : description.heading) {
+    Create(*this, line.label, page)->move(HeadingLeft, headingTop);
+    headingTop += HeadingLineStep;
+  }
+
+  const QIcon glyph = PickGlyph();
+  const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
+  std::vector<QWidget*> focusChain;
+  for (const RowDescription& row : description.rows) {
+    QLabel* label = Create(*this, row.label, page);
+    label->setFont(DesignFont(12, false));
+    label->move(LabelLeft, row.labelTop);
+
+    const QRect fieldArea(QPoint(FieldLeft, row.fieldTop), FieldSize);
+    if (row.kind == FieldKind::materialList) {
+      QComboBox* list = Create(*this, row.list, page);
+      list->setEditable(false);
+      list->setGeometry(fieldArea);
+      focusChain.push_back(list);
+    } else {
+      QLineEdit* edit = Create(*this, row.edit, page);
+      edit->setGeometry(fieldArea);
+      // QLineEdit would silently cut a text at 32767 characters; a field takes whatever is typed.
+      // Set before read-only, which makes QLineEdit ignore a new maximum.
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      if (row.kind == FieldKind::result) {
+        edit->setReadOnly(true);
+        // Out of the Tab order, yet a click still puts the cursor there to copy the result.
+        edit->setFocusPolicy(Qt::ClickFocus);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, menuColour);
+        edit->setPalette(palette);
+      } else {
+        focusChain.push_back(edit);
+      }
+    }
+
+    if (row.pick.member) {
+      QToolButton* pickButton = Create(*this, row.pick, page);
+      pickButton->setGeometry(QRect(QPoint(PickLeft, row.pickTop), PickSize));
+      pickButton->setIcon(glyph);
+      pickButton->setIconSize(GlyphSize);
+      pickButton->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+
+  focusChain.push_back(
+      CreateButton(*this, description.calculate, page, "Vypočítať", CalculateArea));
+  if (description.back.button.member)
+    focusChain.push_back(CreateButton(*this, description.back, page, "Návrat", BackArea));
+  for (std::size_t i = 1; i < focusChain.size(); ++i) setTabOrder(focusChain[i - 1], focusChain[i]);
+}
+
+void TForm1::connectPage(const PageDescription& description) {
+  const auto call = [this](Handler handler) { return [this, handler] { (this->*handler)(); }; };
+  for (const RowDescription& row : description.rows) {
+    if (row.kind == FieldKind::input)
+      connect(this->*row.edit.member, &QLineEdit::textChanged, this, call(row.change));
+    // Only the user's own pick: a selection made by the program must not write the coefficient.
+    if (row.kind == FieldKind::materialList)
+      connect(this->*row.list.member, &QComboBox::activated, this, call(row.change));
+    if (row.pick.member)
+      connect(this->*row.pick.member, &QToolButton::clicked, this, call(row.pickClick));
+  }
+  connect(this->*description.calculate.button.member, &QPushButton::clicked, this,
+          call(description.calculate.click));
+  if (description.back.button.member)
+    connect(this->*description.back.button.member, &QPushButton::clicked, this,
+            call(description.back.click));
+}
+
+void TForm1::FormCreate() {
+  ReturnPage = 0;
+  PrepareAlcoholTable();
+  InitPageTexts();
+}
+
+// Page by page: headings and labels, the inputs' start texts, the material list, then the results.
+// The inputs' change handlers run on the way; writing the results last leaves the start state.
+void TForm1::InitPageTexts() {
+  for (const PageDescription& description : PageCatalogue()) {
+    for (const HeadingLine& line : description.heading) {
+      QLabel* heading = this->*line.label.member;
+      heading->setText(QString::fromUtf8(line.text));
+      heading->adjustSize();
+    }
+    for (const RowDescription& row : description.rows) {
+      QLabel* label = this->*row.label.member;
+      label->setText(QString::fromUtf8(row.labelText));
+      label->adjustSize();
+    }
+    for (const RowDescription& row : description.rows) {
+      if (row.kind == FieldKind::input)
+        (this->*row.edit.member)->setText(QString::fromUtf8(row.startText));
+    }
+    for (const RowDescription& row : description.rows) {
+      if (row.kind != FieldKind::materialList) continue;
+      QComboBox* list = this->*row.list.member;
+      for (const MaterialBinding& material : MaterialBindings()) {
+        if (material.list != row.list.member) continue;
+        list->clear();
+        for (const char* name : material.names) list->addItem(QString::fromUtf8(name));
+        // Not a user's pick: the coefficient field keeps its start text.
+        list->setCurrentIndex(0);
+      }
+    }
+    for (const RowDescription& row : description.rows) {
+      if (row.kind == FieldKind::result)
+        (this->*row.edit.member)->setText(QString::fromUtf8(row.startText));
+    }
+  }
+}
+
+}  // namespace destimer
