@@ -28,6 +28,10 @@ constexpr QRect PageControlArea(0, 8, 433, 313);
 constexpr int HeadingLeft = 8;
 constexpr int HeadingTop = 8;
 constexpr int HeadingLineStep = 16;
+// Labels get their box from the design instead of from their text, so that no text is measured
+// before the window is first painted: a line of the 12-pixel font across the page. A label too
+// long for its row runs on under its field, which is created later and so lies on top.
+constexpr int TextLineHeight = 16;
 constexpr int LabelLeft = 8;
 constexpr int FieldLeft = 296;
 constexpr QSize FieldSize(105, 21);
@@ -144,7 +148,8 @@ void TForm1::buildPage(const PageDescription& description) {
 
   int headingTop = HeadingTop;
   for (const HeadingLine& line : description.heading) {
-    Create(*this, line.label, page)->move(HeadingLeft, headingTop);
+    Create(*this, line.label, page)
+        ->setGeometry(HeadingLeft, headingTop, PageControlArea.width() - 2 * HeadingLeft, TextLineHeight);
     headingTop += HeadingLineStep;
   }
 
@@ -154,7 +159,7 @@ void TForm1::buildPage(const PageDescription& description) {
   for (const RowDescription& row : description.rows) {
     QLabel* label = Create(*this, row.label, page);
     label->setFont(DesignFont(12, false));
-    label->move(LabelLeft, row.labelTop);
+    label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft, TextLineHeight);
 
     const QRect fieldArea(QPoint(FieldLeft, row.fieldTop), FieldSize);
     if (row.kind == FieldKind::materialList) {
@@ -227,12 +232,10 @@ void TForm1::InitPageTexts() {
     for (const HeadingLine& line : description.heading) {
       QLabel* heading = this->*line.label.member;
       heading->setText(QString::fromUtf8(line.text));
-      heading->adjustSize();
     }
     for (const RowDescription& row : description.rows) {
       QLabel* label = this->*row.label.member;
       label->setText(QString::fromUtf8(row.labelText));
-      label->adjustSize();
     }
     for (const RowDescription& row : description.rows) {
       if (row.kind == FieldKind::input)
