@@ -47,11 +47,18 @@ class FormHarness {
     QLineEdit* target = edit(field);
     target->selectAll();
     if (text.isEmpty()) QTest::keyClick(target, Qt::Key_Backspace);
-    for (const QChar c : text) {
-      if (c.unicode() < 0x80)
-        QTest::keyClick(target, c.toLatin1());
+    typeKeys(target, text);
+  }
+
+  // Types printable characters at the cursor, one key each. A character beyond the 16-bit range
+  // (an emoji, say) is one key too, not two halves.
+  static void typeKeys(QLineEdit* target, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+      if (c < 0x80)
+        QTest::keyClick(target, static_cast<char>(c));
       else  // a key of a Slovak keyboard, say, that has no ASCII character
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
     }
   }
 
