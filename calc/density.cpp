@@ -97,9 +97,16 @@ double DensityTermC(double w, double t) {
 }
 
 double MixtureDensity(double w, double t) {
-  const long double s1 = static_cast<long double>(DensityTermA(w)) + A[1];
-  const long double s2 = DensityTermB(t) + s1;
-  return static_cast<double>(DensityTermC(w, t) + s2);
+  // At 20 degrees C (where every conversion between mass fraction and volume concentration looks)
+  // each temperature power is +0, and so is each sum of products with it, as long as the powers of
+  // w are finite, which a finite first sum shows: the two temperature sums are exactly +0 then.
+  // They are not evaluated; adding +0 keeps the sign rules of the full sum.
+  const double a = DensityTermA(w);
+  const bool temperatureSumsVanish = FromReference(t) == 0 && std::isfinite(a);
+  const long double s1 = static_cast<long double>(a) + A[1];
+  const long double s2 = (temperatureSumsVanish ? 0.0 : DensityTermB(t)) + s1;
+  const double c = temperatureSumsVanish ? 0.0 : DensityTermC(w, t);
+  return static_cast<double>(c + s2);
 }
 
 double MassFractionFromVolume(double volumeConcentration) {

@@ -3,7 +3,9 @@
 // their evaluation order and narrowings fix the last digit of the results.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "calc/vypocty.h"
@@ -78,10 +80,21 @@ TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
       w = wide(random);
       t = wide(random);
     }
+    if (n % 7 == 0) t = 20;  // the reference temperature, where the temperature sums vanish
     ASSERT_TRUE(SameBits(DensityTermA(w), PlainTermA(w))) << w;
     ASSERT_TRUE(SameBits(DensityTermB(t), PlainTermB(t))) << t;
     ASSERT_TRUE(SameBits(DensityTermC(w, t), PlainTermC(w, t))) << w << ' ' << t;
     ASSERT_TRUE(SameBits(MixtureDensity(w, t), PlainDensity(w, t))) << w << ' ' << t;
+  }
+}
+
+TEST(DensityFormula, AgreesBitForBitAtTwentyDegreesForEveryKindOfFraction) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double w : {0.0, -0.0, 1.0, 0.5, 1e-310, -1e300, 1e300, inf, -inf,
+                   std::numeric_limits<double>::quiet_NaN()}) {
+    for (double t : {20.0, std::nextafter(20.0, 21.0), 20 + 1e-300}) {
+      ASSERT_TRUE(SameBits(MixtureDensity(w, t), PlainDensity(w, t))) << w << ' ' << t;
+    }
   }
 }
 
