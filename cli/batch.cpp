@@ -6,7 +6,15 @@
 namespace destimer::cli {
 namespace {
 
-constexpr std::string_view Separators = " \t;";
+// Fields are separated by blanks, tabs and ';' (a spreadsheet's export).
+constexpr bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ';'; }
+
+// The first byte that is not a separator, or the end of the line.
+std::size_t FirstOfField(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && IsSeparator(line[i])) ++i;
+  return i;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text) {
@@ -43,8 +51,8 @@ bool IsUtf8(std::string_view text) {
 }
 
 bool IsComment(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(Separators);
-  return first != std::string_view::npos && line[first] == '#';
+  const std::size_t first = FirstOfField(line);
+  return first < line.size() && line[first] == '#';
 }
 
 bool IsControl(char c) {
@@ -53,7 +61,7 @@ bool IsControl(char c) {
 }
 
 bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(Separators) == std::string_view::npos;
+  return FirstOfField(line) == line.size();
 }
 
 Outcome InvalidLine(std::string_view why) { return {Status::rejected, std::string(why)}; }
@@ -90,12 +98,16 @@ std::optional<LineReader::Line> LineReader::Next() {
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
+  // A byte loop rather than find_first_of, which searches a set of separators for every byte:
+  // splitting was a fifth of a batch's work.
   std::vector<std::string_view> fields;
-  std::size_t start = line.find_first_not_of(Separators);
-  while (start != std::string_view::npos) {
-    const std::size_t end = line.find_first_of(Separators, start);
-    fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-    start = line.find_first_not_of(Separators, end);
+  fields.reserve(MaxArguments + 1);  // a command and its arguments, without regrowing
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
   }
   return fields;
 }
