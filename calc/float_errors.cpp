@@ -4,7 +4,7 @@
 
 namespace destimer {
 
-FloatError RunCheckingFloatErrors(const std::function<void()>& work) {
+FloatError RunCheckingFloatErrors(FloatCheckedWork work) {
   std::feclearexcept(FE_ALL_EXCEPT);
   work();
   const int raised = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
