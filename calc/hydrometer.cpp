@@ -48,7 +48,9 @@ bool CalcHydrometer(std::string& text, double reading, double temperature) {
                                           789.24L * w);
   // No mixture of 0..100 % matches: denser than water (the steps run out), lighter than pure
   // ethanol (the search settles above 100 % by mass, where the formula no longer falls steadily).
-  const bool noMatch = n >= stepLimit || w > 100 || phi > 100 || phi < 0;
+  // Between 0 and 100 % by mass the strength rises with w and stays above 0 and below 100
+  // (99.9995 at 100 %), so no test of phi itself is needed.
+  const bool noMatch = n >= stepLimit || w > 100;
   text = noMatch ? "-" : FixedText(phi, 2);
   return true;
 }
