@@ -306,6 +306,29 @@ TEST(Batch, DirectoryIsReportedWithTheReason) {
   EXPECT_EQ(run.status, 2);
 }
 
+#ifndef _WIN32
+TEST(Batch, UnreadableStandardInputIsReportedWithTheReason) {
+  const ProgramRun run = test::RunCalcOnFiles({"batch"}, "/", nullptr);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "destimer-calc: cannot read 'standard input': Is a directory\n");
+  EXPECT_EQ(run.status, 2);
+}
+
+TEST(Batch, AnswersEachLineWhileTheInputStaysOpen) {
+  const test::OpenPipeRun run = test::RunBatchThroughOpenPipe({"density 0 20", "water-density 20"});
+  EXPECT_EQ(run.answers, (std::vector<std::string>{"998.20", "998.20\t0.00100180"}));
+  EXPECT_EQ(run.status, 0);
+}
+#endif
+
+#ifdef __linux__
+TEST(Output, FailedWriteOfAnAnswerIsAnError) {
+  const ProgramRun run = test::RunCalcOnFiles({"density", "0", "20"}, nullptr, "/dev/full");
+  EXPECT_EQ(run.err, "destimer-calc: cannot write the output\n");
+  EXPECT_EQ(run.status, 2);
+}
+#endif
+
 TEST(Batch, OverlongLineIsAnsweredAndTheNextOneRead) {
   const std::string input = "density 0 " + std::string(1'000'000, '0') + "\nwater-density 20\n";
   const ProgramRun run = RunCalc({"batch"}, input);
