@@ -25,13 +25,43 @@ void PrintTo(const ReadLine& line, std::ostream* os) {
   *os << (line.tooLong ? "too long: " : "") << ::testing::PrintToString(line.text);
 }
 
-std::vector<ReadLine> ReadAll(const std::string& input) {
-  std::istringstream in(input);
+// A source that hands out one byte per read, as a slow pipe or a terminal may: every line, mark
+// and UTF-16 unit then arrives in pieces.
+class TrickleSource : public std::streambuf {
+ public:
+  explicit TrickleSource(std::string data) : data_(std::move(data)) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (next_ == data_.size()) return traits_type::eof();
+    setg(&data_[next_], &data_[next_], &data_[next_] + 1);
+    ++next_;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string data_;
+  std::size_t next_ = 0;
+};
+
+std::vector<ReadLine> ReadAll(std::istream& in) {
   LineReader reader(in);
   std::vector<ReadLine> lines;
   while (const auto line = reader.Next()) lines.push_back({std::string(line->text), line->tooLong});
   EXPECT_FALSE(reader.ReadFailed());
   return lines;
+}
+
+std::vector<ReadLine> ReadAll(const std::string& input) {
+  std::istringstream in(input);
+  return ReadAll(in);
+}
+
+std::vector<ReadLine> ReadTrickled(const std::string& input) {
+  TrickleSource source(input);
+  std::istream in(&source);
+  return ReadAll(in);
 }
 
 const std::string longest(MaxLineLength, 'x');
@@ -47,6 +77,10 @@ void PrintTo(const ReaderCase& row, std::ostream* os) { *os << row.name; }
 class LineReading : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(LineReading, GivesTheLines) { EXPECT_EQ(ReadAll(GetParam().input), GetParam().lines); }
+
+TEST_P(LineReading, GivesTheSameLinesReadByteByByte) {
+  EXPECT_EQ(ReadTrickled(GetParam().input), GetParam().lines);
+}
 
 const ReaderCase readerCases[] = {
     {"EmptyInputHasNoLines", "", {}},
@@ -65,6 +99,22 @@ const ReaderCase readerCases[] = {
     {"ManyTimesTooLong",
      std::string(5 * MaxLineLength + 7, 'q') + "\nz",
      {{std::string(MaxLineLength, 'q'), true}, {"z", false}}},
+    {"LinesAcrossManyBlocks",
+     [] {
+       std::string lines;
+       for (int i = 0; i < 10'000; ++i) lines += "density 0 20\n";
+       return lines + longest;
+     }(),
+     [] {
+       std::vector<ReadLine> lines(10'000, {"density 0 20", false});
+       lines.push_back({longest, false});
+       return lines;
+     }()},
+    {"Utf8MarkGoes", "\xEF\xBB\xBF#a\r\nb", {{"#a", false}, {"b", false}}},
+    {"Utf8MarkCountsNotTowardsTheLength", "\xEF\xBB\xBF" + longest, {{longest, false}}},
+    {"Utf16LittleEndianWithCrLf", "\xFF\xFE" "a\0\t\0""1\0\r\0\n\0""b\0"s,
+     {{"a\t1", false}, {"b", false}}},
+    {"Utf16BigEndian", "\xFE\xFF" "\0a\0\n\0b"s, {{"a", false}, {"b", false}}},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, LineReading, ::testing::ValuesIn(readerCases),
                          [](const auto& info) { return std::string(info.param.name); });
