@@ -49,9 +49,10 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// A comment's mark may stand in a quoted cell, as a spreadsheet quotes a note holding a ';'.
 bool IsComment(std::string_view line) {
-  const std::size_t first = FirstOfField(line);
-  return first < line.size() && line[first] == '#';
+  const std::string_view first = line.substr(FirstOfField(line));
+  return first.starts_with('#') || first.starts_with("\"#");
 }
 
 bool IsControl(char c) {
@@ -143,15 +144,37 @@ bool LineReader::MoreAtHand() {
   }
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
+std::vector<std::string_view> SplitFields(std::string_view line, std::string& unquoted) {
   // A byte loop rather than find_first_of, which searches a set of separators for every byte:
   // splitting was a fifth of a batch's work.
   std::vector<std::string_view> fields;
   fields.reserve(MaxArguments + 1);  // a command and its arguments, without regrowing
+  unquoted.clear();
+  // Undoing quotes never lengthens a text, so this never regrows and the fields kept in it stay.
+  unquoted.reserve(line.size());
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && IsSeparator(line[i])) ++i;
     const std::size_t start = i;
+    if (i < line.size() && line[i] == '"') {
+      const std::size_t begin = unquoted.size();
+      ++i;
+      bool quoted = true;
+      for (; i < line.size() && (quoted || !IsSeparator(line[i])); ++i) {
+        if (quoted && line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;  // a doubled quote stands for one
+          } else {
+            quoted = false;
+            continue;
+          }
+        }
+        unquoted += line[i];
+      }
+      const std::string_view field = std::string_view(unquoted).substr(begin);
+      if (!field.empty()) fields.push_back(field);
+      continue;
+    }
     while (i < line.size() && !IsSeparator(line[i])) ++i;
     if (i > start) fields.push_back(line.substr(start, i - start));
   }
@@ -171,7 +194,9 @@ std::optional<Outcome> RunBatchLine(const LineReader::Line& line) {
   if (std::ranges::any_of(line.text, IsControl))
     return InvalidLine("line holds a control character");
   if (!IsUtf8(line.text)) return InvalidLine("line is not UTF-8 text");
-  const std::vector<std::string_view> fields = SplitFields(line.text);
+  std::string unquoted;
+  const std::vector<std::string_view> fields = SplitFields(line.text, unquoted);
+  if (fields.empty()) return std::nullopt;  // nothing but empty quoted cells
   return RunCommandWords(fields);
 }
 

@@ -64,13 +64,18 @@ class LineReader {
 
 // The fields of a line: runs of anything but blanks, tabs and ';'. A run of separators counts as
 // one, so padding and the trailing empty cells of a spreadsheet export do no harm; an empty cell
-// between arguments leaves one too few, which the count of arguments then rejects.
-std::vector<std::string_view> SplitFields(std::string_view line);
+// between arguments leaves one too few, which the count of arguments then rejects. A field that
+// starts with '"' is quoted as in CSV: up to the next lone '"' separators belong to the field and
+// "" stands for one '"'; what follows the closing quote, up to a separator, belongs to it too. An
+// unclosed quote runs to the end of the line; an empty quoted field is an empty cell, no field.
+// ',' never separates: it is the decimal comma. Quoted fields are copied into `unquoted`, which
+// must outlive the fields; the others are views of `line`.
+std::vector<std::string_view> SplitFields(std::string_view line, std::string& unquoted);
 
-// The outcome of one line; nothing for a line that asks for nothing (blank, or whose first field
-// starts with '#', whatever else it holds). A line with a NUL byte, another control character
-// (tab apart) or bytes that are not UTF-8 is rejected before it is read as a command, so no message
-// ever echoes such bytes.
+// The outcome of one line; nothing for a line that asks for nothing (blank, only empty quoted
+// cells, or whose first field starts with '#' or '"#', whatever else it holds). A line with a NUL
+// byte, another control character (tab apart) or bytes that are not UTF-8 is rejected before it is
+// read as a command, so no message ever echoes such bytes.
 std::optional<Outcome> RunBatchLine(const LineReader::Line& line);
 std::optional<Outcome> RunBatchLine(std::string_view line);
 

@@ -175,7 +175,8 @@ class Splitting : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Splitting, GivesTheFields) {
   std::vector<std::string> fields;
-  for (std::string_view field : SplitFields(GetParam().line)) fields.emplace_back(field);
+  std::string unquoted;
+  for (std::string_view field : SplitFields(GetParam().line, unquoted)) fields.emplace_back(field);
   EXPECT_EQ(fields, GetParam().fields);
 }
 
@@ -187,6 +188,16 @@ const SplitCase splitCases[] = {
     {"SemicolonsWithDecimalCommas", "density;0,5;20", {"density", "0,5", "20"}},
     {"MixedRunsCountAsOne", "  density ;\t0,5 ;; 20;;;", {"density", "0,5", "20"}},
     {"OtherWhiteSpaceIsPartOfAField", "density\v0\f20", {"density\v0\f20"}},
+    {"QuotedCells", R"("density";"40,5";"20")", {"density", "40,5", "20"}},
+    {"QuotedAndPlainCells", R"(density;"40,5";20)", {"density", "40,5", "20"}},
+    {"SeparatorsInsideQuotesBelongToTheField", R"("a; b	c" d)", {"a; b\tc", "d"}},
+    {"DoubledQuoteIsAQuote", R"("say ""40""";"""";x)", {"say \"40\"", "\"", "x"}},
+    {"CommaAfterQuotesIsNoSeparator", R"("1,5","2")", {"1,5,\"2\""}},
+    {"EmptyQuotedCellIsNoField", R"("density";"";"40";"";"20";"")", {"density", "40", "20"}},
+    {"TextAfterTheClosingQuoteBelongsToTheField", R"("40"5;6)", {"405", "6"}},
+    {"QuoteInsideAPlainFieldIsKept", R"(a"b "c)", {"a\"b", "c"}},
+    {"UnclosedQuoteRunsToTheEnd", R"("a;b)", {"a;b"}},
+    {"LoneQuote", R"(x ")", {"x"}},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, Splitting, ::testing::ValuesIn(splitCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -241,6 +252,11 @@ const LineCase lineCases[] = {
     {"ValidUtf8ThatIsNoNumber", "density 0 20\xc2\xb0", false,
      "error: Chybne zadané vstupné údaje"},
     {"ValidUtf8CommandIsEchoed", "hustôta 0 20", false, "error: unknown command 'hustôta'"},
+    {"QuotedCells", R"("density";"0,5";"20")", false, "997.25"},
+    {"QuotedCommentIsSkipped", R"("# reading; temperature";"x")", false, std::nullopt},
+    {"EmptyQuotedCellsAreSkipped", R"("";"";"")", false, std::nullopt},
+    {"UnquotedCommandIsEchoed", R"("den""sity";40;20)", false,
+     "error: unknown command 'den\"sity'"},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, Answering, ::testing::ValuesIn(lineCases),
                          [](const auto& info) { return std::string(info.param.name); });

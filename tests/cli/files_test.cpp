@@ -58,6 +58,9 @@ const FileCase fileCases[] = {
     // Excel's and Notepad's "Unicode text": UTF-16 with a mark, TAB-separated, CR LF.
     {"Utf16LittleEndian", "unicode-text-utf16le.txt", sameThreeAnswers, 0},
     {"Utf16BigEndian", "unicode-text-utf16be.txt", sameThreeAnswers, 0},
+    // Every cell quoted (a spreadsheet told to quote text, or one whose separator is ','), with
+    // a mark and CR LF.
+    {"QuotedCells", "quoted-cells.csv", sameThreeAnswers, 0},
     // CR LF without a mark, and no line end after the last line.
     {"CrLf", "windows-crlf.csv", sameThreeAnswers, 0},
 };
