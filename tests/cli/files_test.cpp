@@ -59,8 +59,8 @@ const FileCase fileCases[] = {
     {"Utf16LittleEndian", "unicode-text-utf16le.txt", sameThreeAnswers, 0},
     {"Utf16BigEndian", "unicode-text-utf16be.txt", sameThreeAnswers, 0},
     // Every cell quoted (a spreadsheet told to quote text, or one whose separator is ','), with
-    // a mark and CR LF.
-    {"QuotedCells", "quoted-cells.csv", sameThreeAnswers, 0},
+    // a mark and CR LF; its last line names a measure's material: (30 - 20) * 0.000048 + 1.
+    {"QuotedCells", "quoted-cells.csv", sameThreeAnswers + "1.000480\n", 0},
     // CR LF without a mark, and no line end after the last line.
     {"CrLf", "windows-crlf.csv", sameThreeAnswers, 0},
 };
