@@ -10,6 +10,7 @@
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
+#include "cli/materials.h"
 
 namespace destimer::cli {
 namespace {
@@ -143,7 +144,9 @@ Outcome RunCalculation(const Command& command, std::span<const std::string_view>
   bool allConverted = true;
   FloatError error = RunCheckingFloatErrors([&] {
     for (std::size_t i = 0; i < arguments.size() && i < MaxArguments; ++i) {
-      if (!ParseNumber(CommaToPoint(arguments[i]), values[i])) allConverted = false;
+      if (!ParseNumber(CommaToPoint(CoefficientOf(command.name, i, arguments[i])), values[i])) {
+        allConverted = false;
+      }
     }
   });
   if (error != FloatError::none) return FloatErrorOutcome(error);
@@ -171,6 +174,7 @@ Outcome RunCommandWords(std::span<const std::string_view> words) {
                                (command->argumentCount == 1 ? " argument: " : " arguments: ") +
                                CommandSynopsis(*command).substr(command->name.size() + 1)};
   }
+  if (auto ambiguous = AmbiguousMaterial(command->name, arguments)) return *ambiguous;
   return RunCalculation(*command, arguments);
 }
 

@@ -1,14 +1,19 @@
 #include "cli/program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/materials.h"
 
 namespace destimer::cli {
 namespace {
@@ -16,8 +21,41 @@ namespace {
 constexpr std::string_view Synopsis =
     "usage: destimer-calc COMMAND ARG...     one calculation\n"
     "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
-    "       destimer-calc table              the prepared alcoholmeter table\n"
+    "       destimer-calc [OPTION]... table  the prepared alcoholmeter table\n"
     "       destimer-calc --help | --version\n";
+
+// What the options before the command word asked for.
+struct Settings {
+  bool decimalComma = false;
+};
+
+// An option: its word, the name of its value in the help (empty for a switch), the command words
+// it applies to, and what it sets; `apply` returns an error message, or nothing when all is well.
+struct Option {
+  std::string_view name;
+  std::string_view value;
+  std::string_view commands;  // blank-separated
+  std::string_view help;
+  std::string (*apply)(Settings& settings, std::string_view value);
+};
+
+constexpr Option options[] = {
+    {"--decimal-comma", "", "table", "write decimal commas in the ';'-separated table",
+     [](Settings& settings, std::string_view) {
+       settings.decimalComma = true;
+       return std::string();
+     }},
+};
+
+bool AppliesTo(const Option& option, std::string_view command) {
+  std::string_view rest = option.commands;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == command) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
 
 void PrintHelp(std::ostream& out) {
   out << Synopsis
@@ -30,21 +68,42 @@ void PrintHelp(std::ostream& out) {
     }
     out << '\n';
   }
+  out << "\nOptions, before the command word:\n";
+  for (const Option& option : options) {
+    std::string word(option.name);
+    if (!option.value.empty()) word += ' ' + std::string(option.value);
+    out << "  " << word << "  " << option.commands << ": " << option.help << '\n';
+  }
+  out << "\npycnometer and measure take a material of the window's lists in place of the\n"
+         "coefficient: its name in any case, with or without diacritics, or a start that\n"
+         "names one material only (measure nerez 20, pycnometer sim 25).\n";
+  for (const MaterialList& list : MaterialLists()) {
+    out << "  " << list.command << ':';
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+      out << (i == 0 ? " " : ", ") << list.names[i] << ' ' << list.coefficients[i];
+    }
+    out << '\n';
+  }
   out << "\nAn argument is read like a field of the window: '.' or ',' as the decimal point,\n"
-         "an exponent allowed (1,5e3); \"-5\" is a number, never an option.\n"
-         "Success prints the result texts separated by a TAB. Exit status: 0 success,\n"
-         "1 rejected input (\""
+         "an exponent allowed (1,5e3); after the command word \"-5\" is a number, never\n"
+         "an option. Success prints the result texts separated by a TAB; hydrometer answers\n"
+         "\"-\" with status 0 when no mixture of 0 to 100 % matches the reading.\n"
+         "Exit status: 0 success, 1 rejected input (\""
       << RejectionMessage
       << "\" on standard error),\n"
-         "2 usage error or unreadable batch file, 3 floating-point error (\"Floating point\n"
-         "overflow.\" and the like on standard error).\n"
-         "\nIn a batch each line holds COMMAND ARG... separated by blanks, tabs or ';';\n"
-         "blank lines and lines starting with '#' are skipped. Each other line is answered by\n"
-         "one line: the result texts, or \"error: \" and the message. A line longer than "
+         "2 usage error, unreadable batch file or output that cannot be written,\n"
+         "3 floating-point error (\"Floating point overflow.\" and the like on standard error).\n"
+         "\nIn a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
+         "is the decimal comma, never a separator. A cell in double quotes may hold\n"
+         "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank lines\n"
+         "and lines whose first cell starts with '#' are skipped. The input is UTF-8, with or\n"
+         "without a byte-order mark, or UTF-16 with one; CR LF line ends are fine. Each other\n"
+         "line is answered by one line: the result texts, or \"error: \" and the message.\n"
+         "A line longer than "
       << MaxLineLength
-      << " bytes,\nor holding control characters or bytes that are not UTF-8, is answered by an "
-         "error.\n"
-         "The status is 0 when every line succeeded, 1 otherwise.\n";
+      << " bytes, or holding control characters (TAB apart) or text that is\n"
+         "not UTF-8, is answered by an error. The status is 0 when every line succeeded, 1\n"
+         "otherwise, 2 when the input could not be read to its end.\n";
 }
 
 int UsageError(std::ostream& err, std::string_view message) {
@@ -53,14 +112,20 @@ int UsageError(std::ostream& err, std::string_view message) {
 }
 
 // Reading axis with one decimal, cells with two: the forms the printed tables use.
-void PrintTable(std::ostream& out) {
+// A Slovak spreadsheet reads "1.06" as a date; --decimal-comma writes "1,06".
+void PrintTable(std::ostream& out, const Settings& settings) {
   PrepareAlcoholTableOnce();
+  auto cell = [&](double value, int decimals) {
+    std::string text = FixedText(value, decimals);
+    if (settings.decimalComma) std::ranges::replace(text, '.', ',');
+    return text;
+  };
   out << 't';
-  for (double reading : AlcoholTable[0]) out << ';' << FixedText(reading, 1);
+  for (double reading : AlcoholTable[0]) out << ';' << cell(reading, 1);
   out << '\n';
   for (int row = 1; row < AlcoholTableRows; ++row) {
     out << row - 1;
-    for (double cell : AlcoholTable[row]) out << ';' << FixedText(cell, 2);
+    for (double value : AlcoholTable[row]) out << ';' << cell(value, 2);
     out << '\n';
   }
 }
@@ -93,8 +158,53 @@ int RunBatchOf(std::string_view source, std::istream& standardInput, std::ostrea
   return summary.allSucceeded ? 0 : 1;
 }
 
+bool IsOptionWord(std::string_view word) {
+  return word.starts_with("--") && word != "--help" && word != "--version";
+}
+
+// Takes the options off the front of `arguments`; a usage message when one is unknown, lacks its
+// value or does not apply to the command word that follows.
+std::optional<std::string> TakeOptions(std::span<const std::string_view>& arguments,
+                                       Settings& settings) {
+  std::vector<const Option*> given;
+  while (!arguments.empty() && IsOptionWord(arguments[0])) {
+    std::string_view word = arguments[0];
+    arguments = arguments.subspan(1);
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = word.find('='); equals != std::string_view::npos) {
+      value = word.substr(equals + 1);
+      word = word.substr(0, equals);
+    }
+    const auto* option = std::ranges::find(options, word, &Option::name);
+    if (option == std::end(options)) return "unknown option '" + std::string(word) + "'";
+    if (option->value.empty() && value) {
+      return std::string(word) + " takes no value";
+    }
+    if (!option->value.empty() && !value) {
+      if (arguments.empty()) return std::string(word) + " needs a value: " + std::string(option->value);
+      value = arguments[0];
+      arguments = arguments.subspan(1);
+    }
+    if (std::string error = option->apply(settings, value.value_or("")); !error.empty()) {
+      return error;
+    }
+    given.push_back(option);
+  }
+  for (const Option* option : given) {
+    if (arguments.empty() || !AppliesTo(*option, arguments[0])) {
+      return std::string(option->name) + " is an option of " + std::string(option->commands) +
+             " only";
+    }
+  }
+  return std::nullopt;
+}
+
 int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
              std::ostream& err) {
+  Settings settings;
+  if (const std::optional<std::string> error = TakeOptions(arguments, settings)) {
+    return UsageError(err, *error);
+  }
   if (arguments.empty()) {
     err << Synopsis << "Try '" << ProgramName << " --help'.\n";
     return static_cast<int>(Status::usage);
@@ -107,7 +217,7 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     if (first == "--version") {
       out << ProgramName << ' ' << DESTIMER_VERSION << '\n';
     } else if (first == "table") {
-      PrintTable(out);
+      PrintTable(out, settings);
     } else {
       PrintHelp(out);
     }
@@ -134,6 +244,12 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
 }
 
 }  // namespace
+
+std::vector<std::string_view> OptionNames() {
+  std::vector<std::string_view> names;
+  for (const Option& option : options) names.push_back(option.name);
+  return names;
+}
 
 int RunProgram(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                std::ostream& err) {
