@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/alcohol_rule.h"
+#include "calc/extended_precision.h"
 #include "calc/vypocty.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
     return 2;
   }
+  destimer::SetExtendedPrecision();
   std::string out =
       "// Generated when the program is built; do not edit.\n"
       "#include \"calc/on66u.h\"\n\n"

@@ -362,7 +362,12 @@ TEST(Batch, MissingFileIsReportedWithTheReason) {
 TEST(Batch, DirectoryIsReportedWithTheReason) {
   const ProgramRun run = RunCalc({"batch", "/"});
   EXPECT_EQ(run.out, "");
+#ifdef _WIN32
+  // Windows refuses to open a directory as a file at all.
+  EXPECT_EQ(run.err, "destimer-calc: cannot open '/': Permission denied\n");
+#else
   EXPECT_EQ(run.err, "destimer-calc: cannot read '/': Is a directory\n");
+#endif
   EXPECT_EQ(run.status, 2);
 }
 
