@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "calc/coefficients.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 
@@ -39,6 +40,20 @@ void BM_MixtureDensity(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_MixtureDensity);
+
+// The same formula with a coefficient set passed by reference, as the official tables use it.
+void BM_MixtureDensityWithSet(benchmark::State& state) {
+  double w = 0.4;
+  double t = 15;
+  const DensityCoefficients* set = &OfficialCoefficients;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w);
+    benchmark::DoNotOptimize(t);
+    benchmark::DoNotOptimize(set);
+    benchmark::DoNotOptimize(MixtureDensity(*set, w, t));
+  }
+}
+BENCHMARK(BM_MixtureDensityWithSet);
 
 // The floor: one Horner evaluation of a polynomial of degree 11 in w plus degree 6 in t and the
 // 36 mixed terms, in extended precision, with no narrowing in between.
