@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calc/coefficients.h"
+#include "calc/dilution.h"
+#include "calc/oiml.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 
@@ -130,6 +132,25 @@ void BM_CalcHydrometerAllSteps(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CalcHydrometer(text, 1000, 20));
 }
 BENCHMARK(BM_CalcHydrometerAllSteps);
+
+// An inverse table of the official set: a bisection down to adjacent long doubles.
+void BM_OimlMassStrengthFromDensity(benchmark::State& state) {
+  double rho = 848.4;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rho);
+    benchmark::DoNotOptimize(oiml::MassStrengthFromDensity(OfficialCoefficients, rho, 20));
+  }
+}
+BENCHMARK(BM_OimlMassStrengthFromDensity);
+
+void BM_Dilute(benchmark::State& state) {
+  double volume = 100;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(volume);
+    benchmark::DoNotOptimize(mixing::Dilute(OfficialCoefficients, volume, 96, 40));
+  }
+}
+BENCHMARK(BM_Dilute);
 
 }  // namespace
 }  // namespace destimer

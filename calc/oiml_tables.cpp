@@ -157,7 +157,8 @@ int GridSize(double first, double last, double step) {
 }
 
 double GridPoint(double first, double step, int index) {
-  return static_cast<double>(first + static_cast<long double>(index) * step);
+  const long double point = first + static_cast<long double>(index) * step;
+  return static_cast<double>(std::round(point * 1e9L) / 1e9L);
 }
 
 }  // namespace destimer::oiml
