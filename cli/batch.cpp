@@ -181,7 +181,7 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::string& un
   return fields;
 }
 
-std::optional<Outcome> RunBatchLine(const LineReader::Line& line) {
+std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices& choices) {
   // A comment is known by its first bytes, so an over-long one is skipped like any other.
   if (IsComment(line.text)) return std::nullopt;
   if (line.tooLong) {
@@ -197,11 +197,11 @@ std::optional<Outcome> RunBatchLine(const LineReader::Line& line) {
   std::string unquoted;
   const std::vector<std::string_view> fields = SplitFields(line.text, unquoted);
   if (fields.empty()) return std::nullopt;  // nothing but empty quoted cells
-  return RunCommandWords(fields);
+  return RunWords(fields, choices);
 }
 
-std::optional<Outcome> RunBatchLine(std::string_view line) {
-  return RunBatchLine(LineReader::Line{line, false});
+std::optional<Outcome> RunBatchLine(std::string_view line, const Choices& choices) {
+  return RunBatchLine(LineReader::Line{line, false}, choices);
 }
 
 std::string BatchAnswer(const Outcome& outcome) {
@@ -209,11 +209,11 @@ std::string BatchAnswer(const Outcome& outcome) {
   return "error: " + outcome.text;
 }
 
-BatchSummary RunBatch(std::istream& in, std::ostream& out) {
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices) {
   BatchSummary summary;
   LineReader reader(in);
   while (const std::optional<LineReader::Line> line = reader.Next()) {
-    const std::optional<Outcome> outcome = RunBatchLine(*line);
+    const std::optional<Outcome> outcome = RunBatchLine(*line, choices);
     if (!outcome) continue;
     if (outcome->status != Status::ok) summary.allSucceeded = false;
     out << BatchAnswer(*outcome) << '\n';

@@ -14,6 +14,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_text.h"
+#include "cli/oiml_commands.h"
 
 namespace destimer::cli {
 
@@ -75,9 +76,9 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::string& un
 // The outcome of one line; nothing for a line that asks for nothing (blank, only empty quoted
 // cells, or whose first field starts with '#' or '"#', whatever else it holds). A line with a NUL
 // byte, another control character (tab apart) or bytes that are not UTF-8 is rejected before it is
-// read as a command, so no message ever echoes such bytes.
-std::optional<Outcome> RunBatchLine(const LineReader::Line& line);
-std::optional<Outcome> RunBatchLine(std::string_view line);
+// read as a command, so no message ever echoes such bytes. `choices` are the run's options.
+std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices& choices = {});
+std::optional<Outcome> RunBatchLine(std::string_view line, const Choices& choices = {});
 
 // The output line for an outcome, without its newline: the result texts, or "error: " and the
 // message.
@@ -89,6 +90,6 @@ struct BatchSummary {
 };
 
 // Answers every line of `in` on `out`, one line for each line that asks for a calculation.
-BatchSummary RunBatch(std::istream& in, std::ostream& out);
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices = {});
 
 }  // namespace destimer::cli

@@ -7,9 +7,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "calc/coefficients.h"
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
+#include "calc/with_set.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
@@ -18,13 +20,14 @@ namespace {
 using Texts = std::span<std::string, MaxResults>;
 using Values = std::span<const double, MaxArguments>;
 
-// Every core calculator writes its result texts through its leading parameters and takes its
-// numbers after them; the counts are read off the signature so the table cannot disagree with it.
+// Every core calculator takes the coefficient set first (calc/with_set.h), writes its result texts
+// through the parameters after it and takes its numbers after them; the counts are read off the
+// signature so the table cannot disagree with it.
 template <typename Function>
 struct Shape;
 
 template <typename... Parameters>
-struct Shape<bool (*)(Parameters...)> {
+struct Shape<bool (*)(const DensityCoefficients&, Parameters...)> {
   static constexpr bool isText[] = {std::is_same_v<Parameters, std::string&>...};
   static constexpr std::size_t texts =
       (std::size_t{0} + ... + static_cast<std::size_t>(std::is_same_v<Parameters, std::string&>));
@@ -38,11 +41,11 @@ struct Shape<bool (*)(Parameters...)> {
 };
 
 template <auto calculator>
-bool Call(Texts texts, Values values) {
+bool Call(const DensityCoefficients& set, Texts texts, Values values) {
   using S = Shape<decltype(calculator)>;
   return [&]<std::size_t... t, std::size_t... v>(std::index_sequence<t...>,
                                                  std::index_sequence<v...>) {
-    return calculator(texts[t]..., values[v]...);
+    return calculator(set, texts[t]..., values[v]...);
   }
   (std::make_index_sequence<S::texts>{}, std::make_index_sequence<S::values>{});
 }
@@ -61,47 +64,51 @@ consteval Command Define(std::string_view name, std::string_view pageAlias,
 }
 
 // In the order of the window's tabs; arguments in the calculator's order, which on 2-2 is not the
-// order of the fields on the screen.
+// order of the fields on the screen. Each row names the page calculator's twin that takes the
+// coefficient set; with LegacyCoefficients it is the page calculator, bit for bit.
 constexpr std::array commands{
-    Define<&CalcMixtureDensity>("density", "1A-1", {{"mass-fraction", "%"}, {"temperature", "°C"}},
-                                {"density [kg/m3]"}),
-    Define<&CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%"}},
+    Define<&withSet::CalcMixtureDensity>(
+        "density", "1A-1", {{"mass-fraction", "%"}, {"temperature", "°C"}}, {"density [kg/m3]"}),
+    Define<&withSet::CalcVolumeConcentration>("volume-concentration", "1A-2",
+                                              {{"mass-fraction", "%"}},
+                                              {"volume concentration at 20 °C [%]"}),
+    Define<&withSet::CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%"}},
+                                       {"mass fraction [%]"}),
+    Define<&withSet::CalcPycnometerFactor>(
+        "pycnometer", "1A-4", {{"coefficient", "1/°C"}, {"temperature", "°C"}}, {"Fb"}),
+    Define<&withSet::CalcBuoyancyFactor>("buoyancy", "1A-5",
+                                         {{"density", "kg/m3"}, {"air-density", "kg/m3"}}, {"Fa"}),
+    Define<&withSet::CalcAirDensity>(
+        "air-density", "1A-6", {{"pressure", "hPa"}, {"temperature", "°C"}, {"humidity", "%"}},
+        {"density of air [kg/m3]"}),
+    Define<&withSet::CalcWaterVolume>(
+        "water-volume", "1A-7", {{"air-density", "kg/m3"}, {"temperature", "°C"}, {"mass", "kg"}},
+        {"kw [dm3/kg]", "volume of water [dm3]"}),
+    Define<&withSet::CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C"}},
+                                       {"density [kg/m3]", "specific volume [m3/kg]"}),
+    Define<&withSet::CalcHydrometer>("hydrometer", "1B-1",
+                                     {{"reading", "kg/m3"}, {"temperature", "°C"}},
                                      {"volume concentration at 20 °C [%]"}),
-    Define<&CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%"}},
-                              {"mass fraction [%]"}),
-    Define<&CalcPycnometerFactor>("pycnometer", "1A-4",
-                                  {{"coefficient", "1/°C"}, {"temperature", "°C"}}, {"Fb"}),
-    Define<&CalcBuoyancyFactor>("buoyancy", "1A-5",
-                                {{"density", "kg/m3"}, {"air-density", "kg/m3"}}, {"Fa"}),
-    Define<&CalcAirDensity>("air-density", "1A-6",
-                            {{"pressure", "hPa"}, {"temperature", "°C"}, {"humidity", "%"}},
-                            {"density of air [kg/m3]"}),
-    Define<&CalcWaterVolume>("water-volume", "1A-7",
-                             {{"air-density", "kg/m3"}, {"temperature", "°C"}, {"mass", "kg"}},
-                             {"kw [dm3/kg]", "volume of water [dm3]"}),
-    Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C"}},
-                              {"density [kg/m3]", "specific volume [m3/kg]"}),
-    Define<&CalcHydrometer>("hydrometer", "1B-1", {{"reading", "kg/m3"}, {"temperature", "°C"}},
-                            {"volume concentration at 20 °C [%]"}),
-    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2", {{"reading", "%"}, {"temperature", "°C"}},
-                              {"volume concentration at 20 °C [%]"}),
-    Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
-                                 {{"mass", "kg"}, {"volume-concentration", "%"}},
-                                 {"km [dm3/kg]", "volume of ethanol [dm3]"}),
-    Define<&CalcEthanolFromVolume>(
+    Define<&withSet::CalcAlcoholmeter>("alcoholmeter", "1B-2",
+                                       {{"reading", "%"}, {"temperature", "°C"}},
+                                       {"volume concentration at 20 °C [%]"}),
+    Define<&withSet::CalcEthanolFromMass>("ethanol-from-mass", "2-1",
+                                          {{"mass", "kg"}, {"volume-concentration", "%"}},
+                                          {"km [dm3/kg]", "volume of ethanol [dm3]"}),
+    Define<&withSet::CalcEthanolFromVolume>(
         "ethanol-from-volume", "2-2",
         {{"volume-concentration", "%"}, {"temperature", "°C"}, {"volume", "dm3"}, {"Fb", ""}},
         {"kv [dm3/dm3]", "volume of ethanol [dm3]"}),
-    Define<&CalcMeasureFactor>("measure", "2-3", {{"coefficient", "1/°C"}, {"temperature", "°C"}},
-                               {"Fb"}),
-    Define<&CalcMeterEthanol>("meter", "2-4",
-                              {{"volume", "dm3"},
-                               {"counter-difference", "dm3"},
-                               {"not-recorded", "dm3"},
-                               {"Fb", ""},
-                               {"Kb", ""},
-                               {"kv", "dm3/dm3"}},
-                              {"volume of ethanol [dm3]"}),
+    Define<&withSet::CalcMeasureFactor>("measure", "2-3",
+                                        {{"coefficient", "1/°C"}, {"temperature", "°C"}}, {"Fb"}),
+    Define<&withSet::CalcMeterEthanol>("meter", "2-4",
+                                       {{"volume", "dm3"},
+                                        {"counter-difference", "dm3"},
+                                        {"not-recorded", "dm3"},
+                                        {"Fb", ""},
+                                        {"Kb", ""},
+                                        {"kv", "dm3/dm3"}},
+                                       {"volume of ethanol [dm3]"}),
 };
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -134,7 +141,8 @@ void PrepareAlcoholTableOnce() {
   static_cast<void>(prepared);
 }
 
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments) {
+Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
+                       const DensityCoefficients& set) {
   PrepareAlcoholTableOnce();
 
   // Like the window, convert every text before looking at any outcome: a number beyond the range
@@ -154,7 +162,7 @@ Outcome RunCalculation(const Command& command, std::span<const std::string_view>
 
   std::array<std::string, MaxResults> texts;
   bool accepted = false;
-  error = RunCheckingFloatErrors([&] { accepted = command.calculate(texts, values); });
+  error = RunCheckingFloatErrors([&] { accepted = command.calculate(set, texts, values); });
   if (error != FloatError::none) return FloatErrorOutcome(error);
   if (!accepted) return {Status::rejected, std::string(RejectionMessage)};
 
@@ -163,7 +171,7 @@ Outcome RunCalculation(const Command& command, std::span<const std::string_view>
   return {Status::ok, std::move(joined)};
 }
 
-Outcome RunCommandWords(std::span<const std::string_view> words) {
+Outcome RunCommandWords(std::span<const std::string_view> words, const DensityCoefficients& set) {
   if (words.empty()) return {Status::usage, "no command given"};
   const Command* command = FindCommand(words[0]);
   if (command == nullptr) return {Status::usage, "unknown command '" + std::string(words[0]) + "'"};
@@ -175,7 +183,7 @@ Outcome RunCommandWords(std::span<const std::string_view> words) {
                                CommandSynopsis(*command).substr(command->name.size() + 1)};
   }
   if (auto ambiguous = AmbiguousMaterial(command->name, arguments)) return *ambiguous;
-  return RunCalculation(*command, arguments);
+  return RunCalculation(*command, arguments, set);
 }
 
 std::string CommandSynopsis(const Command& command) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/coefficients.h"
+
 namespace destimer::cli {
 
 // The exit statuses of the program; a batch line reports the same outcomes as a text.
@@ -30,8 +32,9 @@ struct Argument {
 inline constexpr std::size_t MaxArguments = 6;
 inline constexpr std::size_t MaxResults = 2;
 
-// One row of the command table. `calculate` forwards to a core calculator whose signature fixed
-// `argumentCount` and `resultCount` when the table was compiled.
+// One row of the command table. `calculate` forwards to a core calculator, with the coefficient set
+// given (calc/with_set.h), whose signature fixed `argumentCount` and `resultCount` when the table
+// was compiled.
 struct Command {
   std::string_view name;
   std::string_view pageAlias;
@@ -39,7 +42,7 @@ struct Command {
   std::size_t argumentCount;
   std::array<std::string_view, MaxResults> results;
   std::size_t resultCount;
-  bool (*calculate)(std::span<std::string, MaxResults> texts,
+  bool (*calculate)(const DensityCoefficients& set, std::span<std::string, MaxResults> texts,
                     std::span<const double, MaxArguments> values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
@@ -53,12 +56,15 @@ std::span<const Command> Commands();
 const Command* FindCommand(std::string_view word);
 
 // Converts every argument, then calls the calculator: a floating-point error in either step is
-// reported before a text that did not convert, and that before a value out of range.
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments);
+// reported before a text that did not convert, and that before a value out of range. The pages
+// compute with the legacy set unless asked for another.
+Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
+                       const DensityCoefficients& set = LegacyCoefficients);
 
 // words[0] names the command, the rest are its arguments. An unknown command or a wrong count of
 // arguments is a usage error whose message fits on one line.
-Outcome RunCommandWords(std::span<const std::string_view> words);
+Outcome RunCommandWords(std::span<const std::string_view> words,
+                        const DensityCoefficients& set = LegacyCoefficients);
 
 // "density MASS-FRACTION[%] TEMPERATURE[°C]"
 std::string CommandSynopsis(const Command& command);

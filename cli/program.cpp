@@ -1,6 +1,7 @@
 #include "cli/program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -9,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/coefficients.h"
+#include "calc/float_errors.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/materials.h"
+#include "cli/oiml_commands.h"
 
 namespace destimer::cli {
 namespace {
@@ -22,11 +26,15 @@ constexpr std::string_view Synopsis =
     "usage: destimer-calc COMMAND ARG...     one calculation\n"
     "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
     "       destimer-calc [OPTION]... table  the prepared alcoholmeter table\n"
+    "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
+    "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
+    "       destimer-calc [OPTION]... dilute|blend ARG... dilution with water, blending\n"
     "       destimer-calc --help | --version\n";
 
 // What the options before the command word asked for.
 struct Settings {
-  bool decimalComma = false;
+  Choices choices;     // for the calculations, of one command or of a whole batch
+  TableLayout layout;  // for table (its decimal comma) and oiml-table
 };
 
 // An option: its word, the name of its value in the help (empty for a switch), the command words
@@ -34,24 +42,92 @@ struct Settings {
 struct Option {
   std::string_view name;
   std::string_view value;
-  std::string_view commands;  // blank-separated
+  std::string_view commands;  // blank-separated; PageCommands stands for every page command
   std::string_view help;
   std::string (*apply)(Settings& settings, std::string_view value);
 };
 
+constexpr std::string_view PageCommands = "COMMAND";
+
+std::string GridOption(std::optional<Grid>& grid, std::string_view name, std::string_view value) {
+  std::string message;
+  grid = ParseGrid(value, message);
+  return grid ? std::string() : std::string(name) + " takes " + message;
+}
+
 constexpr Option options[] = {
-    {"--decimal-comma", "", "table", "write decimal commas in the ';'-separated table",
+    {"--decimal-comma", "", "table oiml-table", "write decimal commas in the ';'-separated table",
      [](Settings& settings, std::string_view) {
-       settings.decimalComma = true;
+       settings.layout.decimalComma = true;
        return std::string();
      }},
+    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table dilute blend",
+     "the coefficient set of the density formula (default: legacy for the pages and table,\n"
+     "        official for oiml, oiml-table, dilute and blend)",
+     [](Settings& settings, std::string_view value) {
+       for (const DensityCoefficients* set : {&LegacyCoefficients, &OfficialCoefficients}) {
+         if (value == set->name) {
+           settings.choices.coefficients = set;
+           return std::string();
+         }
+       }
+       return std::string("--coefficients takes legacy or official");
+     }},
+    {"--decimals", "N", "oiml oiml-table batch", "decimals of the table values, 0 to 6 (default 2)",
+     [](Settings& settings, std::string_view value) {
+       if (value.size() != 1 || value[0] < '0' || value[0] > '0' + MaxDecimals) {
+         return "--decimals takes a whole number from 0 to " + std::to_string(MaxDecimals);
+       }
+       settings.choices.decimals = value[0] - '0';
+       return std::string();
+     }},
+    {"--glass", "ALPHA", "oiml oiml-table batch",
+     "the instrument's cubic expansion coefficient in 1/°C for VIII to X",
+     [](Settings& settings, std::string_view value) {
+       double alpha = 0;
+       bool converted = false;
+       const FloatError error = RunCheckingFloatErrors(
+           [&] { converted = ParseNumber(CommaToPoint(value), alpha); });
+       if (error != FloatError::none || !converted || !std::isfinite(alpha)) {
+         return std::string("--glass takes a number (1/°C)");
+       }
+       settings.choices.glassExpansion = alpha;
+       return std::string();
+     }},
+    {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
+     [](Settings& settings, std::string_view value) {
+       return GridOption(settings.layout.rows, "--rows", value);
+     }},
+    {"--columns", "FROM:TO:STEP", "oiml-table",
+     "the temperatures of a two-argument table (default -20:40:1)",
+     [](Settings& settings, std::string_view value) {
+       return GridOption(settings.layout.columns, "--columns", value);
+     }},
 };
+
+// The words an option applies to, for a message: "table and oiml-table".
+std::string CommandList(std::string_view commands) {
+  std::vector<std::string> words;
+  while (!commands.empty()) {
+    const std::size_t end = std::min(commands.find(' '), commands.size());
+    const std::string_view word = commands.substr(0, end);
+    words.emplace_back(word == PageCommands ? "the page commands" : word);
+    commands.remove_prefix(std::min(end + 1, commands.size()));
+  }
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? " and " : ", ";
+    list += words[i];
+  }
+  return list;
+}
 
 bool AppliesTo(const Option& option, std::string_view command) {
   std::string_view rest = option.commands;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
-    if (rest.substr(0, end) == command) return true;
+    const std::string_view word = rest.substr(0, end);
+    if (word == command || (word == PageCommands && FindCommand(command) != nullptr)) return true;
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return false;
@@ -74,6 +150,8 @@ void PrintHelp(std::ostream& out) {
     if (!option.value.empty()) word += ' ' + std::string(option.value);
     out << "  " << word << "  " << option.commands << ": " << option.help << '\n';
   }
+  out << "  (" << PageCommands << " is any page command.)\n";
+  out << OimlHelp();
   out << "\npycnometer and measure take a material of the window's lists in place of the\n"
          "coefficient: its name in any case, with or without diacritics, or a start that\n"
          "names one material only (measure nerez 20, pycnometer sim 25).\n";
@@ -113,19 +191,21 @@ int UsageError(std::ostream& err, std::string_view message) {
 
 // Reading axis with one decimal, cells with two: the forms the printed tables use.
 // A Slovak spreadsheet reads "1.06" as a date; --decimal-comma writes "1,06".
+// --coefficients official prints the table made from the official set.
 void PrintTable(std::ostream& out, const Settings& settings) {
   PrepareAlcoholTableOnce();
+  const AlcoholTableData& table = AlcoholTableFor(PageSet(settings.choices));
   auto cell = [&](double value, int decimals) {
     std::string text = FixedText(value, decimals);
-    if (settings.decimalComma) std::ranges::replace(text, '.', ',');
+    if (settings.layout.decimalComma) std::ranges::replace(text, '.', ',');
     return text;
   };
   out << 't';
-  for (double reading : AlcoholTable[0]) out << ';' << cell(reading, 1);
+  for (double reading : table[0]) out << ';' << cell(reading, 1);
   out << '\n';
   for (int row = 1; row < AlcoholTableRows; ++row) {
     out << row - 1;
-    for (double value : AlcoholTable[row]) out << ';' << cell(value, 2);
+    for (double value : table[row]) out << ';' << cell(value, 2);
     out << '\n';
   }
 }
@@ -135,8 +215,8 @@ std::string Reason() {
   return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
 }
 
-int RunBatchOf(std::string_view source, std::istream& standardInput, std::ostream& out,
-               std::ostream& err) {
+int RunBatchOf(std::string_view source, const Choices& choices, std::istream& standardInput,
+               std::ostream& out, std::ostream& err) {
   const bool fromStandardInput = source == "-";
   std::ifstream file;
   if (!fromStandardInput) {
@@ -149,7 +229,7 @@ int RunBatchOf(std::string_view source, std::istream& standardInput, std::ostrea
   }
   std::istream& in = fromStandardInput ? standardInput : file;
   errno = 0;
-  const BatchSummary summary = RunBatch(in, out);
+  const BatchSummary summary = RunBatch(in, out, choices);
   if (summary.readFailed) {
     const std::string_view name = fromStandardInput ? "standard input" : source;
     err << ProgramName << ": cannot read '" << name << "'" << Reason() << '\n';
@@ -192,11 +272,27 @@ std::optional<std::string> TakeOptions(std::span<const std::string_view>& argume
   }
   for (const Option* option : given) {
     if (arguments.empty() || !AppliesTo(*option, arguments[0])) {
-      return std::string(option->name) + " is an option of " + std::string(option->commands) +
+      return std::string(option->name) + " is an option of " + CommandList(option->commands) +
              " only";
     }
   }
   return std::nullopt;
+}
+
+// Prints an outcome's text where it belongs; its status.
+int Report(const Outcome& outcome, std::ostream& out, std::ostream& err) {
+  switch (outcome.status) {
+    case Status::ok:
+      if (!outcome.text.empty()) out << outcome.text << '\n';
+      break;
+    case Status::usage:
+      return UsageError(err, outcome.text);
+    case Status::rejected:
+    case Status::floatError:
+      err << outcome.text << '\n';
+      break;
+  }
+  return static_cast<int>(outcome.status);
 }
 
 int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
@@ -225,22 +321,14 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   }
   if (first == "batch") {
     if (rest.size() > 1) return UsageError(err, "batch takes at most one file");
-    return RunBatchOf(rest.empty() ? "-" : rest[0], in, out, err);
+    return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err);
   }
 
-  const Outcome outcome = RunCommandWords(arguments);
-  switch (outcome.status) {
-    case Status::ok:
-      out << outcome.text << '\n';
-      break;
-    case Status::usage:
-      return UsageError(err, outcome.text);
-    case Status::rejected:
-    case Status::floatError:
-      err << outcome.text << '\n';
-      break;
+  if (first == "oiml-table") {
+    if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
+    return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);
   }
-  return static_cast<int>(outcome.status);
+  return Report(RunWords(arguments, settings.choices), out, err);
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ const std::string Synopsis =
     "usage: destimer-calc COMMAND ARG...     one calculation\n"
     "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
     "       destimer-calc [OPTION]... table  the prepared alcoholmeter table\n"
+    "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
+    "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
+    "       destimer-calc [OPTION]... dilute|blend ARG... dilution with water, blending\n"
     "       destimer-calc --help | --version\n";
 
 const Case usageErrors[] = {
@@ -134,19 +137,19 @@ const Case usageErrors[] = {
      "destimer-calc: unknown option '--frobnicate'\n" + TryHelp,
      2},
     {"UnknownOptionBeforeACommand",
-     {"--decimals", "2", "density", "40", "20"},
+     {"--precision", "2", "density", "40", "20"},
      "",
-     "destimer-calc: unknown option '--decimals'\n" + TryHelp,
+     "destimer-calc: unknown option '--precision'\n" + TryHelp,
      2},
     {"DecimalCommaIsForTheTableOnly",
      {"--decimal-comma", "density", "40", "20"},
      "",
-     "destimer-calc: --decimal-comma is an option of table only\n" + TryHelp,
+     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
      2},
     {"DecimalCommaWithoutACommand",
      {"--decimal-comma"},
      "",
-     "destimer-calc: --decimal-comma is an option of table only\n" + TryHelp,
+     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
      2},
     {"DecimalCommaTakesNoValue",
      {"--decimal-comma=yes", "table"},
@@ -274,7 +277,7 @@ TEST(Table, WithDecimalCommasHasTheSameCells) {
 
 TEST(Help, ListsTheOptionsAndTheMaterials) {
   const ProgramRun run = RunCalc({"--help"});
-  EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table: "));
+  EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table oiml-table: "));
   EXPECT_THAT(run.out, HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
                                  "Sial 0.000013, Neutral 0.000017, KS 0.000024, Unihost 0.000027\n"));
   EXPECT_THAT(run.out,
