@@ -6,8 +6,8 @@
 namespace destimer {
 namespace {
 
-constexpr long double EthanolDensityRounded = 789.24L;  // kg/m3 at 20 degrees C
-constexpr long double GlassExpansion = 25e-6L;          // cubic, per degree C
+using detail::EthanolDensityRounded;
+using detail::GlassExpansion;
 
 // Volume concentration at 20 degrees C in % of a mass fraction w (0..1).
 long double StrengthOfMassFraction(long double w) {

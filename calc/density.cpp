@@ -40,7 +40,7 @@ constexpr double C[6][12] = {
 
 // Density of pure ethanol at 20 degrees C: the rounded figure in the forward conversion, the
 // formula's own value (w = 1, t = 20) in the backward iteration, so that 100 % comes back as 100.
-constexpr long double EthanolDensityRounded = 789.24L;
+using detail::EthanolDensityRounded;
 constexpr double EthanolDensityOfFormula = 789.236423299955;
 
 // Temperature difference from 20 degrees C, stored as a double before it is raised to a power.

@@ -23,13 +23,14 @@ double DensityAtPercent(double w, double temperature) {
 bool CalcHydrometer(std::string& text, double reading, double temperature) {
   if (!HydrometerInputsValid(reading, temperature)) return detail::Reject(text);
 
-  // The hydrometer's glass (25e-6 per degree) has expanded or shrunk since its calibration at
-  // 20 degrees C; to first order the liquid's true density is the reading times this factor.
-  constexpr long double glassExpansion = 2.5e-5L;
+  // The hydrometer's glass has expanded or shrunk since its calibration at 20 degrees C; to first
+  // order the liquid's true density is the reading times this factor.
   constexpr long double tolerance = 0.0001L;  // kg/m3
   constexpr int stepLimit = 1000;
   const double corrected = static_cast<double>(
-      ((detail::ReferenceTemperature - static_cast<long double>(temperature)) * glassExpansion + 1) *
+      ((detail::ReferenceTemperature - static_cast<long double>(temperature)) *
+           detail::GlassExpansion +
+       1) *
       reading);
 
   double w = 100;  // mass fraction, %
@@ -45,7 +46,7 @@ bool CalcHydrometer(std::string& text, double reading, double temperature) {
   }
 
   const double phi = static_cast<double>(DensityAtPercent(w, detail::ReferenceTemperature) /
-                                          789.24L * w);
+                                          detail::EthanolDensityRounded * w);
   // No mixture of 0..100 % matches: denser than water (the steps run out), lighter than pure
   // ethanol (the search settles above 100 % by mass, where the formula no longer falls steadily).
   const bool noMatch = n >= stepLimit || w > 100 || phi > 100 || phi < 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/on66u.h"
+#include "calc/version.h"
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
