@@ -96,9 +96,9 @@ void BM_Calculator(benchmark::State& state, const CatalogueEntry& entry) {
 
 [[maybe_unused]] const bool calculatorsRegistered = [] {
   for (const CatalogueEntry& entry : Catalogue()) {
-    benchmark::RegisterBenchmark(("BM_" + std::string(entry.pageAlias) + "_" +
-                                  std::string(entry.name)).c_str(),
-                                 [&entry](benchmark::State& state) { BM_Calculator(state, entry); });
+    benchmark::RegisterBenchmark(
+        ("BM_" + std::string(entry.pageAlias) + "_" + std::string(entry.name)).c_str(),
+        [&entry](benchmark::State& state) { BM_Calculator(state, entry); });
   }
   return true;
 }();

@@ -51,8 +51,8 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
   using S = Shape<decltype(calculator)>;
   if (arguments.size() != S::values) throw "the argument names do not match the calculator";
   if (results.size() != S::texts) throw "the result names do not match the calculator";
-  CatalogueEntry entry{name, pageAlias, {}, arguments.size(), {}, results.size(),
-                       &Call<calculator>};
+  CatalogueEntry entry{name,           pageAlias,        {}, arguments.size(), {},
+                       results.size(), &Call<calculator>};
   std::copy(arguments.begin(), arguments.end(), entry.arguments.begin());
   std::copy(results.begin(), results.end(), entry.results.begin());
   return entry;
@@ -60,48 +60,51 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
 
 // Page 2-2 shows the volume of the solution in its top row; the calculator takes it third.
 bool EthanolFromVolumeInPageOrder(std::string& kvText, std::string& volumeText, double volume,
-                                  double volumeConcentration, double temperature,
-                                  double factorFb) {
+                                  double volumeConcentration, double temperature, double factorFb) {
   return CalcEthanolFromVolume(kvText, volumeText, volumeConcentration, temperature, volume,
                                factorFb);
 }
 
 constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
-    Define<&CalcMixtureDensity>("density", "1A-1", {{"mass-fraction", "%", 40}, {"temperature", "°C", 15}},
+    Define<&CalcMixtureDensity>("density", "1A-1",
+                                {{"mass-fraction", "%", 40}, {"temperature", "°C", 15}},
                                 {"density [kg/m3]"}),
     Define<&CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
                                      {"volume concentration at 20 °C [%]"}),
     Define<&CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
                               {"mass fraction [%]"}),
     Define<&CalcPycnometerFactor>("pycnometer", "1A-4",
-                                  {{"coefficient", "1/°C", 0.0000088}, {"temperature", "°C", 25}}, {"Fb"}),
-    Define<&CalcBuoyancyFactor>("buoyancy", "1A-5",
-                                {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {"Fa"}),
-    Define<&CalcAirDensity>("air-density", "1A-6",
-                            {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
-                            {"density of air [kg/m3]"}),
-    Define<&CalcWaterVolume>("water-volume", "1A-7",
-                             {{"air-density", "kg/m3", 1.2}, {"temperature", "°C", 20}, {"mass", "kg", 1000}},
-                             {"kw [dm3/kg]", "volume of water [dm3]"}),
+                                  {{"coefficient", "1/°C", 0.0000088}, {"temperature", "°C", 25}},
+                                  {"Fb"}),
+    Define<&CalcBuoyancyFactor>(
+        "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {"Fa"}),
+    Define<&CalcAirDensity>(
+        "air-density", "1A-6",
+        {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
+        {"density of air [kg/m3]"}),
+    Define<&CalcWaterVolume>(
+        "water-volume", "1A-7",
+        {{"air-density", "kg/m3", 1.2}, {"temperature", "°C", 20}, {"mass", "kg", 1000}},
+        {"kw [dm3/kg]", "volume of water [dm3]"}),
     Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
                               {"density [kg/m3]", "specific volume [m3/kg]"}),
-    Define<&CalcHydrometer>("hydrometer", "1B-1", {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
+    Define<&CalcHydrometer>("hydrometer", "1B-1",
+                            {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
                             {"volume concentration at 20 °C [%]"}),
-    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2", {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
+    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2",
+                              {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
                               {"volume concentration at 20 °C [%]"}),
     Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
                                  {"km [dm3/kg]", "volume of ethanol [dm3]"}),
-    Define<&EthanolFromVolumeInPageOrder>(
-        "ethanol-from-volume", "2-2",
-        {{"volume", "dm3", 100},
-         {"volume-concentration", "%", 40},
-         {"temperature", "°C", 15},
-         {"Fb", "", 1}},
-        {"kv [dm3/dm3]", "volume of ethanol [dm3]"}),
-    Define<&CalcMeasureFactor>("measure", "2-3",
-                               {{"coefficient", "1/°C", 0.000036}, {"temperature", "°C", 30}},
-                               {"Fb"}),
+    Define<&EthanolFromVolumeInPageOrder>("ethanol-from-volume", "2-2",
+                                          {{"volume", "dm3", 100},
+                                           {"volume-concentration", "%", 40},
+                                           {"temperature", "°C", 15},
+                                           {"Fb", "", 1}},
+                                          {"kv [dm3/dm3]", "volume of ethanol [dm3]"}),
+    Define<&CalcMeasureFactor>(
+        "measure", "2-3", {{"coefficient", "1/°C", 0.000036}, {"temperature", "°C", 30}}, {"Fb"}),
     Define<&CalcMeterEthanol>("meter", "2-4",
                               {{"volume", "dm3", 1000},
                                {"counter-difference", "dm3", 12.5},

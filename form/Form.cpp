@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "calc/catalogue.h"
-#include "calc/vypocty.h"
 #include "calc/version.h"
+#include "calc/vypocty.h"
 
 namespace destimer {
 
@@ -51,16 +51,11 @@ struct PickRow {
 };
 
 constexpr PickRow Picks[] = {
-    {"SpeedButton6", Page1A1, Page1A3},
-    {"SpeedButton7", Page1A3, NoPage},
-    {"SpeedButton8", Page1A5, Page1A1},
-    {"SpeedButton4", Page1A5, Page1A6},
-    {"SpeedButton1", Page1A7, Page1A6},
-    {"SpeedButton9", Page2_1, NoPage},
-    {"SpeedButton10", Page2_2, NoPage},
-    {"SpeedButton5", Page2_2, Page2_3, "Edit23", "Edit13"},
-    {"SpeedButton2", Page2_4, Page2_3},
-    {"SpeedButton3", Page2_4, Page2_2},
+    {"SpeedButton6", Page1A1, Page1A3}, {"SpeedButton7", Page1A3, NoPage},
+    {"SpeedButton8", Page1A5, Page1A1}, {"SpeedButton4", Page1A5, Page1A6},
+    {"SpeedButton1", Page1A7, Page1A6}, {"SpeedButton9", Page2_1, NoPage},
+    {"SpeedButton10", Page2_2, NoPage}, {"SpeedButton5", Page2_2, Page2_3, "Edit23", "Edit13"},
+    {"SpeedButton2", Page2_4, Page2_3}, {"SpeedButton3", Page2_4, Page2_2},
 };
 
 struct PopupItem {
@@ -189,8 +184,7 @@ void Form::clearResults(Changes& changes, int page) {
 // Selects the material whose coefficient text is the field's text as the core would read it
 // (comma made a point), compared as text: "0.000025" and "2.5e-5" are different materials.
 void Form::followCoefficient(Changes& changes, std::string_view coefficient) {
-  const MaterialBinding* material =
-      Find(Materials, &MaterialBinding::coefficient, coefficient);
+  const MaterialBinding* material = Find(Materials, &MaterialBinding::coefficient, coefficient);
   if (!material) return;
   const std::string text = CommaToPoint(texts_.at(coefficient));
   const auto found = std::ranges::find(material->coefficients, text);
@@ -233,14 +227,13 @@ Changes Form::calculate(int page) {
   Changes changes;
   switch (evaluation.outcome) {
     case Outcome::floatError:
-      changes.message = Message{std::string(ApplicationTitle),
-                                std::string(FloatErrorMessage(evaluation.floatError)) + ".",
-                                Icon::critical};
+      changes.message =
+          Message{std::string(ApplicationTitle),
+                  std::string(FloatErrorMessage(evaluation.floatError)) + ".", Icon::critical};
       break;
     case Outcome::notANumber:
     case Outcome::outOfRange:
-      changes.message =
-          Message{std::string(ErrorTitle), std::string(RejectionMessage), Icon::none};
+      changes.message = Message{std::string(ErrorTitle), std::string(RejectionMessage), Icon::none};
       break;
     case Outcome::ok:
       for (std::size_t i = 0; i < results.size(); ++i)

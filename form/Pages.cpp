@@ -6,35 +6,29 @@
 namespace destimer::form {
 namespace {
 
-Row Input(int labelTop, const char* label, const char* text, const char* edit, int fieldTop,
-          const char* startText) {
+Row Field(FieldKind kind, int labelTop, const char* label, const char* text, const char* field,
+          int fieldTop, const char* startText = "") {
   return {.labelTop = labelTop,
           .label = label,
           .labelText = text,
-          .kind = FieldKind::input,
-          .field = edit,
+          .kind = kind,
+          .field = field,
           .fieldTop = fieldTop,
           .startText = startText};
+}
+
+Row Input(int labelTop, const char* label, const char* text, const char* edit, int fieldTop,
+          const char* startText) {
+  return Field(FieldKind::input, labelTop, label, text, edit, fieldTop, startText);
 }
 
 Row Result(int labelTop, const char* label, const char* text, const char* edit, int fieldTop,
            const char* startText = "") {
-  return {.labelTop = labelTop,
-          .label = label,
-          .labelText = text,
-          .kind = FieldKind::result,
-          .field = edit,
-          .fieldTop = fieldTop,
-          .startText = startText};
+  return Field(FieldKind::result, labelTop, label, text, edit, fieldTop, startText);
 }
 
 Row Material(int labelTop, const char* label, const char* text, const char* list, int fieldTop) {
-  return {.labelTop = labelTop,
-          .label = label,
-          .labelText = text,
-          .kind = FieldKind::materialList,
-          .field = list,
-          .fieldTop = fieldTop};
+  return Field(FieldKind::materialList, labelTop, label, text, list, fieldTop);
 }
 
 Row WithPick(Row row, const char* pick, int pickTop) {
@@ -46,8 +40,7 @@ Row WithPick(Row row, const char* pick, int pickTop) {
 const std::vector<Page> AllPages = {
     {"TabSheet1",
      {{"Label9", "Výpočet hustoty liehu z hmotnostného zlomku etanolu a teploty"}},
-     {WithPick(Input(56, "Label2", "Hmotnostný zlomok etanolu (0 až 100) %", "Edit2", 51,
-                     "0"),
+     {WithPick(Input(56, "Label2", "Hmotnostný zlomok etanolu (0 až 100) %", "Edit2", 51, "0"),
                "SpeedButton6", 52),
       Input(80, "Label1", "Teplota liehu (-20 až 40)°C", "Edit1", 76, "0"),
       Result(104, "Label3", "Hustota liehu v kg/m3", "Edit26", 101)},
@@ -63,9 +56,9 @@ const std::vector<Page> AllPages = {
 
     {"TabSheet3",
      {{"Label12", "Prepočet objemovej koncentrácie pri 20°C na hmotnostný zlomok"}},
-     {WithPick(Input(56, "Label13", "Objemová koncentrácia pri 20°C (0 až 100) %",
-                     "Edit4", 52, "0"),
-               "SpeedButton7", 52),
+     {WithPick(
+          Input(56, "Label13", "Objemová koncentrácia pri 20°C (0 až 100) %", "Edit4", 52, "0"),
+          "SpeedButton7", 52),
       Result(80, "Label15", "Hmotnostný zlomok etanolu v %", "Edit28", 77)},
      "Button3",
      "Button18"},
@@ -73,18 +66,16 @@ const std::vector<Page> AllPages = {
     {"TabSheet4",
      {{"Label7", "Výpočet korekcie na tepelnú rozťažnosť pyknometra"}},
      {Material(56, "Label25", "Materiál pyknometra", "ComboBox1", 52),
-      Input(80, "Label18", "Teplotný koeficient objemovej rozťažnosti 1/°C", "Edit6", 76,
-            "0"),
+      Input(80, "Label18", "Teplotný koeficient objemovej rozťažnosti 1/°C", "Edit6", 76, "0"),
       Input(104, "Label8", "Teplota merania (0 až 30) °C", "Edit5", 100, "0"),
-      Result(128, "Label14", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit29",
-             124)},
+      Result(128, "Label14", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit29", 124)},
      "Button4",
      nullptr},
 
     {"TabSheet8",
      {{"Label43", "Výpočet korekčného súčiniteľa Fa na vztlak vzduchu pri vážení"}},
-     {WithPick(Input(56, "Label44", "Hustota látky v kg/m3", "Edit15", 52, "0"),
-               "SpeedButton8", 53),
+     {WithPick(Input(56, "Label44", "Hustota látky v kg/m3", "Edit15", 52, "0"), "SpeedButton8",
+               53),
       WithPick(Input(80, "Label45", "Hustota vzduchu (1 až 1,3)kg/m3", "Edit16", 76, "0"),
                "SpeedButton4", 77),
       Result(104, "Label46", "Korekčný súčiniteľ Fa na vztlak vzduchu", "Edit30", 100)},
@@ -122,12 +113,11 @@ const std::vector<Page> AllPages = {
     {"TabSheet6",
      {{"Label26", "Výpočet objemovej koncentrácie pri 20°C"},
       {"Label60", "z údaja hustomera a teploty merania"}},
-     {Input(56, "Label27", "Údaj hustomera (780 až 830) kg/m3 a (980 až 1000) kg/m3",
-            "Edit10", 52, "0"),
+     {Input(56, "Label27", "Údaj hustomera (780 až 830) kg/m3 a (980 až 1000) kg/m3", "Edit10", 52,
+            "0"),
       Input(80, "Label28", "Teplota merania (0 až 30)°C", "Edit11", 75, "0"),
       // The one result with a start text: the page shows its own answer for the start inputs.
-      Result(104, "Label29", "Objemová koncentrácia etanolu pri 20°C v %", "Edit35", 99,
-             "0")},
+      Result(104, "Label29", "Objemová koncentrácia etanolu pri 20°C v %", "Edit35", 99, "0")},
      "Button6",
      "Button24"},
 
@@ -156,12 +146,12 @@ const std::vector<Page> AllPages = {
      {{"Label64", "Výpočet objemu etanolu z objemu liehu, objemovej koncentrácie"},
       {"Label67", "a teploty"}},
      {Input(56, "Label5", "Objem roztoku v dm3", "Edit24", 51, "0"),
-      WithPick(Input(80, "Label68", "Objemová koncentrácia pri 20°C (0 až 100) %",
-                     "Edit22", 76, "0"),
-               "SpeedButton10", 77),
+      WithPick(
+          Input(80, "Label68", "Objemová koncentrácia pri 20°C (0 až 100) %", "Edit22", 76, "0"),
+          "SpeedButton10", 77),
       Input(104, "Label69", "Teplota liehu (zmesi) (-20 až 40)°C", "Edit23", 99, "0"),
-      WithPick(Input(128, "Label66", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť",
-                     "Edit49", 123, "1.0"),
+      WithPick(Input(128, "Label66", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit49", 123,
+                     "1.0"),
                "SpeedButton5", 124),
       Result(152, "Label70", "Prevodový koeficient kv v dm3/dm3", "Edit38", 147),
       Result(176, "Label6", "Objem etanolu v dm3", "Edit25", 171)},
@@ -171,11 +161,9 @@ const std::vector<Page> AllPages = {
     {"TabSheet7",
      {{"Label31", "Výpočet korekcie na tepelnú rozťažnosť meradla"}},
      {Material(56, "Label32", "Materiál meradla", "ComboBox2", 52),
-      Input(80, "Label33", "Teplotný koeficient objemovej rozťažnosti v 1/°C", "Edit12",
-            76, "0"),
+      Input(80, "Label33", "Teplotný koeficient objemovej rozťažnosti v 1/°C", "Edit12", 76, "0"),
       Input(104, "Label34", "Teplota merania (-20 až 40)°C", "Edit13", 100, "0"),
-      Result(128, "Label35", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit39",
-             123)},
+      Result(128, "Label35", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit39", 123)},
      "Button7",
      "Button27"},
 
@@ -183,17 +171,14 @@ const std::vector<Page> AllPages = {
      {{"Label16", "Výpočet objemu etanolu z objemu zmesi zisteného"},
       {"Label17", "kontrolným liehovým meradlom"}},
      {Input(56, "Label23", "Objem liehu (zmesi) v dm3", "Edit40", 52, "0"),
-      Input(80, "Label30", "Rozdiel stavov záložného počítadla meradla v dm3", "Edit41",
-            75, "0"),
-      Input(104, "Label36", "Objem nezaznamenaný liehovým meradlom v dm3", "Edit42", 99,
-            "0"),
-      WithPick(Input(128, "Label47", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť",
-                     "Edit45", 123, "1.0"),
+      Input(80, "Label30", "Rozdiel stavov záložného počítadla meradla v dm3", "Edit41", 75, "0"),
+      Input(104, "Label36", "Objem nezaznamenaný liehovým meradlom v dm3", "Edit42", 99, "0"),
+      WithPick(Input(128, "Label47", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit45", 123,
+                     "1.0"),
                "SpeedButton2", 124),
-      Input(152, "Label48", "Korekčný súčiniteľ Kb na chybu liehového meradla", "Edit46",
-            147, "1.0"),
-      WithPick(Input(176, "Label41", "Prevodový koeficient kv v dm3/dm3", "Edit43", 171,
-                     "0"),
+      Input(152, "Label48", "Korekčný súčiniteľ Kb na chybu liehového meradla", "Edit46", 147,
+            "1.0"),
+      WithPick(Input(176, "Label41", "Prevodový koeficient kv v dm3/dm3", "Edit43", 171, "0"),
                "SpeedButton3", 172),
       Result(200, "Label42", "Objem etanolu v dm3", "Edit44", 195)},
      "Button14",
@@ -204,6 +189,8 @@ const std::vector<Page> AllPages = {
 
 std::span<const Page> Pages() { return AllPages; }
 
-std::string_view TabCaption(int page) { return Catalogue()[static_cast<std::size_t>(page)].pageAlias; }
+std::string_view TabCaption(int page) {
+  return Catalogue()[static_cast<std::size_t>(page)].pageAlias;
+}
 
 }  // namespace destimer::form

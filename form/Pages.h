@@ -37,7 +37,7 @@ struct Row {
   const char* label = "";
   const char* labelText = "";
   FieldKind kind = FieldKind::input;
-  const char* field = "";      // EditN, or ComboBoxN for a material list
+  const char* field = "";  // EditN, or ComboBoxN for a material list
   int fieldTop = 0;
   const char* startText = "";  // inputs, and the one result that starts non-empty
   const char* pick = nullptr;  // the pick button beside the field, if any
@@ -52,9 +52,9 @@ struct HeadingLine {
 struct Page {
   const char* sheet = "";
   std::vector<HeadingLine> heading;
-  std::vector<Row> rows;          // in screen order, top to bottom
-  const char* calculate = "";     // "Vypočítať"
-  const char* back = nullptr;     // "Návrat", only on pages that hand a result back
+  std::vector<Row> rows;       // in screen order, top to bottom
+  const char* calculate = "";  // "Vypočítať"
+  const char* back = nullptr;  // "Návrat", only on pages that hand a result back
 };
 
 // The pages in page-index order (the order of the tabs).

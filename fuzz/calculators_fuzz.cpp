@@ -46,10 +46,9 @@ void CheckOutcome(const CatalogueEntry& entry, bool ok, FloatError error, bool f
   }
   if (error != FloatError::none || !finiteInputs) return;
   const bool dashAllowed = entry.name == "hydrometer";
-  Require(std::ranges::all_of(texts,
-                              [&](const std::string& t) {
-                                return IsResultText(t) || (dashAllowed && t == "-");
-                              }),
+  Require(std::ranges::all_of(
+              texts,
+              [&](const std::string& t) { return IsResultText(t) || (dashAllowed && t == "-"); }),
           "a result text follows the grammar");
 }
 

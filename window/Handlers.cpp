@@ -1,10 +1,10 @@
 // The handlers of the window, each a one-line forward to the model, and apply(), which writes what
 // the model changed into the widgets.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -60,9 +60,9 @@ void TForm1::apply(const form::Changes& changes) {
                                       frame.top() + pickButton->y() + PopupMenuDrop));
   }
   if (const auto& message = changes.message) {
-    showMessage(Text(message->title), Text(message->text),
-                message->icon == form::Icon::critical ? QMessageBox::Critical
-                                                      : QMessageBox::NoIcon);
+    showMessage(
+        Text(message->title), Text(message->text),
+        message->icon == form::Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   }
 }
 

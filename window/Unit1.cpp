@@ -72,7 +72,8 @@ Widget* CreateBound(TForm1& form, std::span<const Bound<Widget>> table, std::str
   const Bound<Widget>& bound = Named(table, name);
   Widget* widget = Create(form, std::span(&bound.component, 1), name, parent);
   if (bound.handler) {
-    QObject::connect(widget, signal, &form, [&form, handler = bound.handler] { (form.*handler)(); });
+    QObject::connect(widget, signal, &form,
+                     [&form, handler = bound.handler] { (form.*handler)(); });
   }
   return widget;
 }
@@ -181,8 +182,9 @@ void TForm1::buildPage(const form::Page& description, int index) {
       QComboBox* list = CreateBound(*this, Lists(), row.field, page, &QComboBox::activated);
       list->setEditable(false);
       list->setGeometry(fieldArea);
-      connect(list, &QComboBox::currentIndexChanged, this,
-              [this, name = std::string_view(row.field)](int item) { model_.Selected(name, item); });
+      connect(
+          list, &QComboBox::currentIndexChanged, this,
+          [this, name = std::string_view(row.field)](int item) { model_.Selected(name, item); });
       lists_.emplace(row.field, list);
       focusChain.push_back(list);
     } else {
@@ -216,7 +218,8 @@ void TForm1::buildPage(const form::Page& description, int index) {
     }
   }
 
-  focusChain.push_back(CreateButton(*this, description.calculate, page, "Vypočítať", CalculateArea));
+  focusChain.push_back(
+      CreateButton(*this, description.calculate, page, "Vypočítať", CalculateArea));
   if (description.back)
     focusChain.push_back(CreateButton(*this, description.back, page, "Návrat", BackArea));
   for (std::size_t i = 1; i < focusChain.size(); ++i) setTabOrder(focusChain[i - 1], focusChain[i]);

@@ -30,8 +30,8 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 std::vector<std::string> CatalogueLines() {
   std::vector<std::string> lines;
   for (const Command& command : Commands()) {
-    lines.push_back(std::string(command.pageAlias) + std::string(6 - command.pageAlias.size(), ' ') +
-                    CommandSynopsis(command));
+    lines.push_back(std::string(command.pageAlias) +
+                    std::string(6 - command.pageAlias.size(), ' ') + CommandSynopsis(command));
   }
   return lines;
 }
@@ -49,7 +49,8 @@ TEST(Documents, ManPageListsEveryCommandWithItsAlias) {
   std::vector<std::string> expected;
   for (const Command& command : Commands())
     expected.push_back(std::string(command.name) + " (" + std::string(command.pageAlias) + ")");
-  EXPECT_EQ(Matches(manual, std::regex(R"re(\n\.BR ([a-z-]+) " \(((?:1A|1B|2)-\d)\)")re")), expected);
+  EXPECT_EQ(Matches(manual, std::regex(R"re(\n\.BR ([a-z-]+) " \(((?:1A|1B|2)-\d)\)")re")),
+            expected);
   // The one command whose order differs from the calculator's: the page's order is the rule.
   EXPECT_NE(manual.find(".BR ethanol-from-volume \" (2-2)\"\nvolume dm3, volume concentration %, "
                         "temperature \\(deC, Fb"),

@@ -180,17 +180,15 @@ const HandBackCase handBackCases[] = {
     {"Button15", 11, 2, "Edit38", "", {}},
     {"Button27", 12, 10, "Edit39", "", {}},
 };
-INSTANTIATE_TEST_SUITE_P(Table, HandBack, ::testing::ValuesIn(handBackCases),
-                         [](const auto& info) {
-                           return std::string(info.param.button) + "_ReturnPage" +
-                                  std::to_string(info.param.returnPage);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, HandBack, ::testing::ValuesIn(handBackCases), [](const auto& info) {
+  return std::string(info.param.button) + "_ReturnPage" + std::to_string(info.param.returnPage);
+});
 
 // ReturnPage is 0 from start-up: every "Návrat" shows page 1A-1, and the one on page 1A-3 hands
 // its empty result to Edit2 although the user never came from there.
 TEST_F(Started, BackRightAfterStartUp) {
-  const std::pair<const char*, int> backs[] = {{"Button16", 0}, {"Button17", 1}, {"Button18", 2},
-                                               {"Button21", 5}, {"Button24", 8}, {"Button25", 9},
+  const std::pair<const char*, int> backs[] = {{"Button16", 0},  {"Button17", 1}, {"Button18", 2},
+                                               {"Button21", 5},  {"Button24", 8}, {"Button25", 9},
                                                {"Button15", 11}, {"Button27", 12}};
   for (const auto& [button, from] : backs) {
     Form fresh;
