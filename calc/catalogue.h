@@ -42,7 +42,6 @@ struct CatalogueEntry {
                     std::span<const double, MaxArguments> values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
-  std::span<const std::string_view> Results() const { return {results.data(), resultCount}; }
 };
 
 // The calculators in page-index order: entry i belongs to page i of the window.
@@ -61,10 +60,6 @@ struct Evaluation {
   Outcome outcome = Outcome::ok;
   FloatError floatError = FloatError::none;
   std::array<std::string, MaxResults> texts;  // the entry's resultCount texts when ok
-
-  std::span<const std::string> Results(const CatalogueEntry& entry) const {
-    return {texts.data(), entry.resultCount};
-  }
 };
 
 // Converts every text (UTF-8; ',' read as '.'; a text holding a byte outside ASCII is not a
