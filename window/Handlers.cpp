@@ -19,8 +19,56 @@ namespace {
 // pick button's top within its page: room for the title bar, the menu bar and the tab rows.
 constexpr int PopupMenuDrop = 84;
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+// Texts cross to the model as UTF-8. A lone half of a surrogate pair, which a paste can bring
+// and UTF-8 cannot hold, crosses in the same three-byte form as any other 16-bit unit (WTF-8), so
+// that a copy made by the model gives back exactly the text that was there.
+std::string ToModel(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+    } else if (c < 0x800) {
+      bytes += static_cast<char>(0xC0 | (c >> 6));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      bytes += static_cast<char>(0xE0 | (c >> 12));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (c >> 18));
+      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+// The reverse of ToModel; the model's own texts are plain UTF-8.
+QString Text(std::string_view bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+    i += length;
+    if (c >= 0x10000) {
+      text += QChar(QChar::highSurrogate(c));
+      text += QChar(QChar::lowSurrogate(c));
+    } else {
+      text += QChar(static_cast<char16_t>(c));
+    }
+  }
+  return text;
 }
 
 std::string Name(const QObject* component) { return component->objectName().toStdString(); }
@@ -30,7 +78,7 @@ std::string Name(const QObject* component) { return component->objectName().toSt
 void TForm1::clicked(const QObject* component) { apply(model_.Click(Name(component))); }
 
 void TForm1::edited(const QLineEdit* field) {
-  apply(model_.TextChanged(Name(field), field->text().toStdString()));
+  apply(model_.TextChanged(Name(field), ToModel(field->text())));
 }
 
 void TForm1::picked(const QComboBox* list) {

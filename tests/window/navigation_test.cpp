@@ -94,6 +94,26 @@ class TestNavigation : public QObject {
     QVERIFY(h.form.PageControl1->tabButton(h.form.PageControl1->currentIndex())->isChecked());
   }
 
+  void speedButton5CopiesTheTextAsItIs_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << QStringLiteral("18,5");
+    QTest::newRow("letters outside ASCII") << QStringLiteral("18,5 °C é");
+    QTest::newRow("character beyond 16 bits") << QStringLiteral("1\U0001F600");
+    QTest::newRow("lone half of a surrogate pair") << QString(QChar(0xd800)) + u'7';
+    QTest::newRow("empty") << QString();
+  }
+
+  // The temperature of page 2-2 goes to page 2-3 unchanged, whatever a paste put there.
+  void speedButton5CopiesTheTextAsItIs() {
+    QFETCH(QString, text);
+    FormHarness h;
+    h.clickTab(11);
+    h.form.Edit23->setText(text);
+    h.click(h.form.SpeedButton5);
+    QCOMPARE(h.form.Edit13->text(), text);
+    QCOMPARE(h.form.PageControl1->currentIndex(), 12);
+  }
+
   void popupItems_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("page");
