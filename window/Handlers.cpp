@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <string>
+#include <utility>
 
 #include "window/Unit1.h"
 
@@ -78,6 +79,8 @@ std::string Name(const QObject* component) { return component->objectName().toSt
 void TForm1::clicked(const QObject* component) { apply(model_.Click(Name(component))); }
 
 void TForm1::edited(const QLineEdit* field) {
+  // A text apply() writes is the model's own: its rules have run already.
+  if (applying_) return;
   apply(model_.TextChanged(Name(field), ToModel(field->text())));
 }
 
@@ -85,8 +88,9 @@ void TForm1::picked(const QComboBox* list) {
   apply(model_.MaterialPicked(Name(list), list->currentIndex()));
 }
 
-// Writing a field's text runs its change handler, which finds the model already holding that text.
+// Writing a field's text runs its change handler, which leaves the model alone meanwhile.
 void TForm1::apply(const form::Changes& changes) {
+  const bool nested = std::exchange(applying_, true);
   for (const form::TextChange& change : changes.texts) {
     if (const auto edit = edits_.find(change.component); edit != edits_.end())
       edit->second->setText(Text(change.text));
@@ -100,6 +104,7 @@ void TForm1::apply(const form::Changes& changes) {
   }
   for (const form::Selection& selection : changes.selections)
     lists_.at(selection.list)->setCurrentIndex(selection.index);
+  applying_ = nested;
   if (changes.showPage != form::NoPage) PageControl1->showPage(changes.showPage);
   if (!changes.popupAt.empty()) {
     const QToolButton* pickButton = picks_.at(changes.popupAt);

@@ -182,6 +182,7 @@ class TForm1 : public QMainWindow {
   void apply(const form::Changes& changes);
 
   form::Form model_;
+  bool applying_ = false;
   std::unordered_map<std::string_view, QLabel*> labels_;
   std::unordered_map<std::string_view, QLineEdit*> edits_;
   std::unordered_map<std::string_view, QComboBox*> lists_;
