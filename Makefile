@@ -19,11 +19,7 @@ test: build
 	ctest --preset $(PRESET)
 
 run: build
-	@if [ -x $(BUILD_DIR)/window/destimer ]; then \
-		$(BUILD_DIR)/window/destimer; \
-	else \
-		echo "Built the calculators and their tests; the window is still to come."; \
-	fi
+	$(BUILD_DIR)/window/destimer
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test:

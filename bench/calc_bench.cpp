@@ -2,11 +2,13 @@
 // the number texts, and every calculator on typical inputs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
+#include "calc/catalogue.h"
 #include "calc/coefficients.h"
 #include "calc/dilution.h"
 #include "calc/oiml.h"
@@ -99,32 +101,24 @@ void BM_FixedText(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedText);
 
-// Each calculator on typical inputs. Results stay in the strings; the texts are reused, as the
-// window reuses them.
-#define DESTIMER_CALC_BENCHMARK(name, ...)        \
-  void BM_##name(benchmark::State& state) {       \
-    PrepareAlcoholTable();                        \
-    std::string first, second;                    \
-    for (auto _ : state) {                        \
-      benchmark::DoNotOptimize(name(__VA_ARGS__)); \
-    }                                             \
-  }                                               \
-  BENCHMARK(BM_##name)
+// Each calculator of the catalogue on its typical inputs, through the catalogue's call. Results
+// stay in the strings; the texts are reused, as the window reuses them.
+void BM_Calculator(benchmark::State& state, const CatalogueEntry& entry) {
+  PrepareAlcoholTable();
+  std::array<double, MaxArguments> values{};
+  for (std::size_t i = 0; i < entry.argumentCount; ++i) values[i] = entry.arguments[i].typical;
+  std::array<std::string, MaxResults> texts;
+  for (auto _ : state) benchmark::DoNotOptimize(entry.calculate(LegacyCoefficients, texts, values));
+}
 
-DESTIMER_CALC_BENCHMARK(CalcMixtureDensity, first, 40, 15);
-DESTIMER_CALC_BENCHMARK(CalcVolumeConcentration, first, 40);
-DESTIMER_CALC_BENCHMARK(CalcMassFraction, first, 47.5);
-DESTIMER_CALC_BENCHMARK(CalcPycnometerFactor, first, 0.0000088, 25);
-DESTIMER_CALC_BENCHMARK(CalcBuoyancyFactor, first, 998.2, 1.2);
-DESTIMER_CALC_BENCHMARK(CalcAirDensity, first, 1013.25, 20, 50);
-DESTIMER_CALC_BENCHMARK(CalcWaterVolume, first, second, 1.2, 20, 1000);
-DESTIMER_CALC_BENCHMARK(CalcWaterDensity, first, second, 20);
-DESTIMER_CALC_BENCHMARK(CalcHydrometer, first, 810, 15);
-DESTIMER_CALC_BENCHMARK(CalcAlcoholmeter, first, 45.55, 17.5);
-DESTIMER_CALC_BENCHMARK(CalcEthanolFromMass, first, second, 100, 40);
-DESTIMER_CALC_BENCHMARK(CalcEthanolFromVolume, first, second, 40, 15, 100, 1);
-DESTIMER_CALC_BENCHMARK(CalcMeasureFactor, first, 0.000036, 30);
-DESTIMER_CALC_BENCHMARK(CalcMeterEthanol, first, 1000, 12.5, 3, 1.00036, 0.998, 0.40139);
+[[maybe_unused]] const bool calculatorsRegistered = [] {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    benchmark::RegisterBenchmark(
+        ("BM_" + std::string(entry.pageAlias) + "_" + std::string(entry.name)).c_str(),
+        [&entry](benchmark::State& state) { BM_Calculator(state, entry); });
+  }
+  return true;
+}();
 
 // The hydrometer's worst case: a reading denser than water runs all 1000 bisection steps.
 void BM_CalcHydrometerAllSteps(benchmark::State& state) {

@@ -7,7 +7,7 @@
 namespace destimer {
 namespace {
 
-constexpr long double GlassExpansion = 25e-6L;  // cubic, per degree C
+using detail::GlassExpansion;
 
 // Volume concentration at 20 degrees C in % of a mass fraction w (0..1).
 long double StrengthOfMassFraction(const DensityCoefficients& set, long double w) {

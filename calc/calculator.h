@@ -18,4 +18,7 @@ inline constexpr long double PercentToFraction = 0.01L;
 // The reference temperature of the density formula and of every calibration, degrees Celsius.
 inline constexpr double ReferenceTemperature = 20.0;
 
+// Cubic thermal expansion of the glass of hydrometers and alcoholmeters, per degree Celsius.
+inline constexpr long double GlassExpansion = 25e-6L;
+
 }  // namespace destimer::detail

@@ -25,13 +25,14 @@ bool withSet::CalcHydrometer(const DensityCoefficients& set, std::string& text, 
                              double temperature) {
   if (!HydrometerInputsValid(reading, temperature)) return detail::Reject(text);
 
-  // The hydrometer's glass (25e-6 per degree) has expanded or shrunk since its calibration at
-  // 20 degrees C; to first order the liquid's true density is the reading times this factor.
-  constexpr long double glassExpansion = 2.5e-5L;
+  // The hydrometer's glass has expanded or shrunk since its calibration at 20 degrees C; to first
+  // order the liquid's true density is the reading times this factor.
   constexpr long double tolerance = 0.0001L;  // kg/m3
   constexpr int stepLimit = 1000;
   const double corrected = static_cast<double>(
-      ((detail::ReferenceTemperature - static_cast<long double>(temperature)) * glassExpansion + 1) *
+      ((detail::ReferenceTemperature - static_cast<long double>(temperature)) *
+           detail::GlassExpansion +
+       1) *
       reading);
 
   double w = 100;  // mass fraction, %

@@ -1,16 +1,14 @@
-// The calculators as named commands: the table that names them and the one path that runs them.
+// The calculators of the catalogue as named commands, and the one path that runs them.
 //
 // A command's arguments are texts converted exactly as the window converts a field, so a result
 // printed here is, digit for digit, the one the window shows for the same texts.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "calc/coefficients.h"
+#include "calc/catalogue.h"
 
 namespace destimer::cli {
 
@@ -24,40 +22,18 @@ struct Outcome {
   std::string text;
 };
 
-struct Argument {
-  std::string_view name;
-  std::string_view unit;  // empty for a dimensionless factor
-};
+using Command = CatalogueEntry;
+using destimer::MaxArguments;
+using destimer::RejectionMessage;
 
-inline constexpr std::size_t MaxArguments = 6;
-inline constexpr std::size_t MaxResults = 2;
-
-// One row of the command table. `calculate` forwards to a core calculator, with the coefficient set
-// given (calc/with_set.h), whose signature fixed `argumentCount` and `resultCount` when the table
-// was compiled.
-struct Command {
-  std::string_view name;
-  std::string_view pageAlias;
-  std::array<Argument, MaxArguments> arguments;
-  std::size_t argumentCount;
-  std::array<std::string_view, MaxResults> results;
-  std::size_t resultCount;
-  bool (*calculate)(const DensityCoefficients& set, std::span<std::string, MaxResults> texts,
-                    std::span<const double, MaxArguments> values);
-
-  std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
-  std::span<const std::string_view> Results() const { return {results.data(), resultCount}; }
-};
-
-std::span<const Command> Commands();
+inline std::span<const Command> Commands() { return Catalogue(); }
 
 // The command named `word` by its name or its page alias, ASCII letters in either case; null when
 // there is none.
 const Command* FindCommand(std::string_view word);
 
-// Converts every argument, then calls the calculator: a floating-point error in either step is
-// reported before a text that did not convert, and that before a value out of range. The pages
-// compute with the legacy set unless asked for another.
+// The catalogue's evaluation of `arguments`, as a status and a text. The pages compute with the
+// legacy set unless asked for another.
 Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
                        const DensityCoefficients& set = LegacyCoefficients);
 
@@ -71,7 +47,5 @@ std::string CommandSynopsis(const Command& command);
 
 // The alcoholmeter table as the calculators see it, prepared on first use.
 void PrepareAlcoholTableOnce();
-
-inline constexpr std::string_view RejectionMessage = "Chybne zadané vstupné údaje";
 
 }  // namespace destimer::cli

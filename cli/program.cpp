@@ -13,6 +13,7 @@
 #include "calc/coefficients.h"
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
+#include "calc/version.h"
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"

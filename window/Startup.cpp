@@ -13,7 +13,8 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
   QApplication application(argc, argv);
   // The name the platform lists the program under. Not the display name: Qt would append that to
   // every window title, and the window's caption is "Destimer" alone. No help file is set up.
-  QApplication::setApplicationName(QStringLiteral("DESTIMER"));
+  QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
+                                                     form::ApplicationTitle.size()));
 
   TForm1 Form1;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -14,12 +14,10 @@
 #include <limits>
 
 #include "calc/on66u.h"
+#include "window/Components.h"
 #include "window/PickGlyph.h"
 
 namespace destimer {
-
-int ReturnPage = 0;
-
 namespace {
 
 // Geometry of the design, in pixels at 96 dpi.
@@ -55,17 +53,34 @@ QFont DesignFont(int pixelSize, bool bold) {
   return font;
 }
 
+// Creates the component `name` as a child of `parent`, named after the design and stored in its
+// member of TForm1.
 template <class Widget>
-Widget* Create(TForm1& form, Named<Widget> named, QWidget* parent) {
+Widget* Create(TForm1& form, std::span<const Member<Widget>> table, std::string_view name,
+               QWidget* parent) {
+  const Member<Widget>& named = Named(table, name);
   auto* widget = new Widget(parent);
   widget->setObjectName(QString::fromLatin1(named.name));
   form.*named.member = widget;
   return widget;
 }
 
-QPushButton* CreateButton(TForm1& form, const ButtonDescription& description, QWidget* page,
-                          const char* caption, const QRect& area) {
-  auto* button = Create(form, description.button, page);
+// The same for a component with a handler, which is connected to `signal`.
+template <class Widget, class Signal>
+Widget* CreateBound(TForm1& form, std::span<const Bound<Widget>> table, std::string_view name,
+                    QWidget* parent, Signal signal) {
+  const Bound<Widget>& bound = Named(table, name);
+  Widget* widget = Create(form, std::span(&bound.component, 1), name, parent);
+  if (bound.handler) {
+    QObject::connect(widget, signal, &form,
+                     [&form, handler = bound.handler] { (form.*handler)(); });
+  }
+  return widget;
+}
+
+QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, const char* caption,
+                          const QRect& area) {
+  auto* button = CreateBound(form, Buttons(), name, page, &QPushButton::clicked);
   button->setText(QString::fromUtf8(caption));
   button->setGeometry(area);
   // No default button: Enter in a field must not calculate.
@@ -102,10 +117,7 @@ TForm1::TForm1(QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(12, true));
   PageControl1->setGeometry(PageControlArea);
-  for (const PageDescription& description : PageCatalogue()) {
-    buildPage(description);
-    connectPage(description);
-  }
+  for (int index = 0; index < form::PageCount; ++index) buildPage(form::Pages()[index], index);
 
   FormCreate();
 }
@@ -139,124 +151,87 @@ void TForm1::createMenus() {
   connect(zdajaliehomera1, &QAction::triggered, this, [this] { zdajaliehomera1Click(); });
 }
 
-// Creates one page's widgets where the design puts them. The texts come later, from InitPageTexts.
-void TForm1::buildPage(const PageDescription& description) {
-  auto* page = new QWidget;
-  page->setObjectName(QString::fromLatin1(description.sheet.name));
-  this->*description.sheet.member = page;
-  PageControl1->addPage(page, QString::fromUtf8(description.tab));
+// Creates one page's widgets where the design puts them, each connected to its handler; result
+// fields and lists also tell the model what they show. The texts come later, from InitPageTexts.
+void TForm1::buildPage(const form::Page& description, int index) {
+  auto* page = Create(*this, Sheets(), description.sheet, nullptr);
+  PageControl1->addPage(page, QString::fromUtf8(form::TabCaption(index)));
 
   int headingTop = HeadingTop;
-  for (const HeadingLine& line : description.heading) {
-    Create(*this, line.label, page)
-        ->setGeometry(HeadingLeft, headingTop, PageControlArea.width() - 2 * HeadingLeft, TextLineHeight);
+  for (const form::HeadingLine& line : description.heading) {
+    QLabel* heading = Create(*this, Labels(), line.label, page);
+    heading->setGeometry(HeadingLeft, headingTop, PageControlArea.width() - 2 * HeadingLeft,
+                         TextLineHeight);
+    labels_.emplace(line.label, heading);
     headingTop += HeadingLineStep;
   }
 
   const QIcon glyph = PickGlyph();
   const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
   std::vector<QWidget*> focusChain;
-  for (const RowDescription& row : description.rows) {
-    QLabel* label = Create(*this, row.label, page);
+  for (const form::Row& row : description.rows) {
+    QLabel* label = Create(*this, Labels(), row.label, page);
     label->setFont(DesignFont(12, false));
-    label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft, TextLineHeight);
+    label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
+                       TextLineHeight);
+    labels_.emplace(row.label, label);
 
     const QRect fieldArea(QPoint(FieldLeft, row.fieldTop), FieldSize);
-    if (row.kind == FieldKind::materialList) {
-      QComboBox* list = Create(*this, row.list, page);
+    if (row.kind == form::FieldKind::materialList) {
+      // Only the user's own pick runs the handler: a selection by the program writes nothing.
+      QComboBox* list = CreateBound(*this, Lists(), row.field, page, &QComboBox::activated);
       list->setEditable(false);
       list->setGeometry(fieldArea);
+      connect(
+          list, &QComboBox::currentIndexChanged, this,
+          [this, name = std::string_view(row.field)](int item) { model_.Selected(name, item); });
+      lists_.emplace(row.field, list);
       focusChain.push_back(list);
     } else {
-      QLineEdit* edit = Create(*this, row.edit, page);
+      QLineEdit* edit = CreateBound(*this, Edits(), row.field, page, &QLineEdit::textChanged);
       edit->setGeometry(fieldArea);
       // QLineEdit would silently cut a text at 32767 characters; a field takes whatever is typed.
       // Set before read-only, which makes QLineEdit ignore a new maximum.
       edit->setMaxLength(std::numeric_limits<int>::max());
-      if (row.kind == FieldKind::result) {
+      if (row.kind == form::FieldKind::result) {
         edit->setReadOnly(true);
         // Out of the Tab order, yet a click still puts the cursor there to copy the result.
         edit->setFocusPolicy(Qt::ClickFocus);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, menuColour);
         edit->setPalette(palette);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { edited(edit); });
       } else {
         focusChain.push_back(edit);
       }
+      edits_.emplace(row.field, edit);
     }
 
-    if (row.pick.member) {
-      QToolButton* pickButton = Create(*this, row.pick, page);
+    if (row.pick) {
+      QToolButton* pickButton =
+          CreateBound(*this, PickButtons(), row.pick, page, &QToolButton::clicked);
       pickButton->setGeometry(QRect(QPoint(PickLeft, row.pickTop), PickSize));
       pickButton->setIcon(glyph);
       pickButton->setIconSize(GlyphSize);
       pickButton->setFocusPolicy(Qt::NoFocus);
+      picks_.emplace(row.pick, pickButton);
     }
   }
 
   focusChain.push_back(
       CreateButton(*this, description.calculate, page, "Vypočítať", CalculateArea));
-  if (description.back.button.member)
+  if (description.back)
     focusChain.push_back(CreateButton(*this, description.back, page, "Návrat", BackArea));
   for (std::size_t i = 1; i < focusChain.size(); ++i) setTabOrder(focusChain[i - 1], focusChain[i]);
 }
 
-void TForm1::connectPage(const PageDescription& description) {
-  const auto call = [this](Handler handler) { return [this, handler] { (this->*handler)(); }; };
-  for (const RowDescription& row : description.rows) {
-    if (row.kind == FieldKind::input)
-      connect(this->*row.edit.member, &QLineEdit::textChanged, this, call(row.change));
-    // Only the user's own pick: a selection made by the program must not write the coefficient.
-    if (row.kind == FieldKind::materialList)
-      connect(this->*row.list.member, &QComboBox::activated, this, call(row.change));
-    if (row.pick.member)
-      connect(this->*row.pick.member, &QToolButton::clicked, this, call(row.pickClick));
-  }
-  connect(this->*description.calculate.button.member, &QPushButton::clicked, this,
-          call(description.calculate.click));
-  if (description.back.button.member)
-    connect(this->*description.back.button.member, &QPushButton::clicked, this,
-            call(description.back.click));
-}
-
 void TForm1::FormCreate() {
-  ReturnPage = 0;
+  model_.FormCreate();
   PrepareAlcoholTable();
   InitPageTexts();
 }
 
 // Page by page: headings and labels, the inputs' start texts, the material list, then the results.
-// The inputs' change handlers run on the way; writing the results last leaves the start state.
-void TForm1::InitPageTexts() {
-  for (const PageDescription& description : PageCatalogue()) {
-    for (const HeadingLine& line : description.heading) {
-      QLabel* heading = this->*line.label.member;
-      heading->setText(QString::fromUtf8(line.text));
-    }
-    for (const RowDescription& row : description.rows) {
-      QLabel* label = this->*row.label.member;
-      label->setText(QString::fromUtf8(row.labelText));
-    }
-    for (const RowDescription& row : description.rows) {
-      if (row.kind == FieldKind::input)
-        (this->*row.edit.member)->setText(QString::fromUtf8(row.startText));
-    }
-    for (const RowDescription& row : description.rows) {
-      if (row.kind != FieldKind::materialList) continue;
-      QComboBox* list = this->*row.list.member;
-      for (const MaterialBinding& material : MaterialBindings()) {
-        if (material.list != row.list.member) continue;
-        list->clear();
-        for (const char* name : material.names) list->addItem(QString::fromUtf8(name));
-        // Not a user's pick: the coefficient field keeps its start text.
-        list->setCurrentIndex(0);
-      }
-    }
-    for (const RowDescription& row : description.rows) {
-      if (row.kind == FieldKind::result)
-        (this->*row.edit.member)->setText(QString::fromUtf8(row.startText));
-    }
-  }
-}
+void TForm1::InitPageTexts() { apply(model_.InitPageTexts()); }
 
 }  // namespace destimer

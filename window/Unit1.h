@@ -1,25 +1,30 @@
 // The main window: fourteen calculator pages in a page control, a menu bar and a pop-up menu.
 //
 // Map of the window:
-//   Pages.h / Pages.cpp   what is on each page (headings, rows, buttons), as data
-//   Wiring.cpp           inputs and results of each calculator; hand-back, pick and material tables
-//   Unit1.cpp            builds the window from those tables, FormCreate, InitPageTexts, menus
-//   Handlers.cpp         the named handlers and the one generic path behind each kind of them
+//   form/Pages.cpp       what is on each page (headings, rows, buttons, positions), as data
+//   form/Form.cpp        the rules: calculate, clear, pick, hand-back, pop-up, material lists
+//   calc/catalogue.cpp   the calculators, their arguments in the pages' order, and Evaluate
+//   Unit1.cpp            builds the window from the pages, FormCreate, InitPageTexts, menus
+//   Components.cpp       each design name bound to its member of TForm1 and to its handler
+//   Handlers.cpp         the named handlers, each a one-line forward to the model, and the one
+//                        path that applies what the model changed to the widgets
 //   PageControl.cpp      the page control with wrapping flat tabs
 //   Startup.cpp          the program's start-up and event loop (shared by main and the tests)
 //
-// Data flow: a "Vypočítať" click reads the page's input texts, converts them, calls the page's
-// calculator from calc/ and writes its result texts; any change of an input empties its page's
-// results; pick buttons and "Návrat" move texts between pages, remembering the way back in
-// ReturnPage. The window owns all text, the calculators own all numbers.
+// Data flow: a widget's event goes to its handler, which hands it to the model (form::Form);
+// the model answers with what changed (texts, list selections, the page to show, the pop-up
+// menu, a box), and apply() writes that into the widgets. Every text and selection the widgets
+// come to show is told back to the model, so the two always agree.
 #pragma once
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
+#include "form/Form.h"
 #include "window/PageControl.h"
-#include "window/Pages.h"
 
 class QAction;
 class QComboBox;
@@ -31,10 +36,6 @@ class QPushButton;
 class QToolButton;
 
 namespace destimer {
-
-// The page that "Návrat" returns to, which also selects the field that receives the result. Set
-// by the pick buttons only; FormCreate starts it at 0.
-extern int ReturnPage;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -173,16 +174,19 @@ class TForm1 : public QMainWindow {
 
  private:
   void createMenus();
-  void buildPage(const PageDescription& description);
-  void connectPage(const PageDescription& description);
+  void buildPage(const form::Page& page, int index);
 
-  void calculate(QPushButton* TForm1::*button);
-  void clearResultsBeside(EditMember input);
-  void followCoefficient(EditMember coefficient);
-  void pickMaterial(QComboBox* TForm1::*list);
-  void handBack(QPushButton* TForm1::*button);
-  void pick(QToolButton* TForm1::*button);
-  void showInputError();
+  void clicked(const QObject* component);
+  void edited(const QLineEdit* field);
+  void picked(const QComboBox* list);
+  void apply(const form::Changes& changes);
+
+  form::Form model_;
+  bool applying_ = false;
+  std::unordered_map<std::string_view, QLabel*> labels_;
+  std::unordered_map<std::string_view, QLineEdit*> edits_;
+  std::unordered_map<std::string_view, QComboBox*> lists_;
+  std::unordered_map<std::string_view, QToolButton*> picks_;
 };
 
 }  // namespace destimer

@@ -75,7 +75,7 @@ const Case everyCommand[] = {
      "",
      0},
     {"EthanolFromVolumeGivesKvAndVolume",
-     {"ethanol-from-volume", "40", "25", "100", "1.00018"},
+     {"ethanol-from-volume", "100", "40", "25", "1.00018"},
      "0.39858\t39.87\n",
      "",
      0},

@@ -1,8 +1,12 @@
-// "Vypočítať" on every page and the clear rule of every input, driven through the real widgets.
-// Expected result texts were taken from the core and checked against its formulas by hand (for
-// example 1 - (25 - 20) * 0.000024 = 0.9998800 on page 1A-4).
+// "Vypočítať" on every page and the clear rule of every input, driven through the real widgets,
+// and every page against the command line. Expected result texts were checked against the
+// formulas by hand (for example 1 - (25 - 20) * 0.000024 = 0.9998800 on page 1A-4).
+#include <QProcess>
 #include <QSignalSpy>
+#include <set>
 
+#include "calc/catalogue.h"
+#include "form/Pages.h"
 #include "form_harness.h"
 
 namespace {
@@ -18,77 +22,101 @@ class TestCalculate : public QObject {
   Q_OBJECT
 
  private slots:
-  void calculatesEachPage_data() {
+  // Every calculator of the catalogue, through the window and through the built destimer-calc
+  // with the same texts (the inputs in the page's order, top to bottom): the window shows the
+  // expected texts, and the command line prints the same, or rejects or reports alike.
+  void agreesWithTheCommandLine_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<Entries>("inputs");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<Entries>("results");
-    QTest::newRow("1A-1 density at 0 % and 20 °C") << 0 << Entries{{"Edit2", "0"}, {"Edit1", "20"}}
-                                                   << "Button1" << Entries{{"Edit26", "998.20"}};
-    QTest::newRow("1A-1 density") << 0 << Entries{{"Edit2", "40"}, {"Edit1", "15"}} << "Button1"
-                                  << Entries{{"Edit26", "938.80"}};
-    QTest::newRow("1A-2 volume concentration")
-        << 1 << Entries{{"Edit3", "40"}} << "Button2" << Entries{{"Edit27", "47.39"}};
-    QTest::newRow("1A-3 mass fraction")
-        << 2 << Entries{{"Edit4", "40"}} << "Button3" << Entries{{"Edit28", "33.30"}};
-    QTest::newRow("1A-4 pycnometer factor") << 3 << Entries{{"Edit6", "0.000024"}, {"Edit5", "25"}}
-                                            << "Button4" << Entries{{"Edit29", "0.9998800"}};
-    QTest::newRow("1A-5 buoyancy factor") << 4 << Entries{{"Edit15", "998.2"}, {"Edit16", "1.2"}}
-                                          << "Button9" << Entries{{"Edit30", "1.0010522"}};
-    QTest::newRow("1A-6 air density")
-        << 5 << Entries{{"Edit7", "1013.25"}, {"Edit8", "20"}, {"Edit9", "50"}} << "Button5"
-        << Entries{{"Edit31", "1.1993"}};
-    QTest::newRow("1A-7 both results")
-        << 6 << Entries{{"Edit17", "1.2"}, {"Edit18", "20"}, {"Edit50", "2.5"}} << "Button10"
-        << Entries{{"Edit32", "1.002856"}, {"Edit51", "2.51"}};
-    QTest::newRow("1A-8 both results") << 7 << Entries{{"Edit14", "20"}} << "Button8"
-                                       << Entries{{"Edit33", "998.20"}, {"Edit34", "0.00100180"}};
-    QTest::newRow("1B-1 hydrometer") << 8 << Entries{{"Edit10", "990"}, {"Edit11", "20"}}
-                                     << "Button6" << Entries{{"Edit35", "5.79"}};
-    QTest::newRow("1B-2 alcoholmeter") << 9 << Entries{{"Edit19", "40"}, {"Edit20", "15"}}
-                                       << "Button11" << Entries{{"Edit36", "42.00"}};
-    QTest::newRow("2-1 both results")
-        << 10 << Entries{{"Edit47", "100"}, {"Edit21", "40"}} << "Button12"
-        << Entries{{"Edit37", "0.42239"}, {"Edit48", "42.24"}};
-    // The volume is typed in the top field but is the calculator's third argument; read in
-    // screen order, these inputs would give 1.00541 and 40.22.
-    QTest::newRow("2-2 argument order")
-        << 11 << Entries{{"Edit24", "100"}, {"Edit22", "40"}, {"Edit23", "15"}, {"Edit49", "1.0"}}
-        << "Button13" << Entries{{"Edit38", "0.40139"}, {"Edit25", "40.14"}};
-    QTest::newRow("2-3 measure factor") << 12 << Entries{{"Edit12", "0.000036"}, {"Edit13", "25"}}
-                                        << "Button7" << Entries{{"Edit39", "1.000180"}};
-    QTest::newRow("2-4 meter ethanol")
-        << 13 << Entries{{"Edit40", "100"}, {"Edit41", "2"},   {"Edit42", "1"},
-                         {"Edit45", "1.0"}, {"Edit46", "1.0"}, {"Edit43", "0.4"}}
-        << "Button14" << Entries{{"Edit44", "41.20"}};
-    QTest::newRow("1A-1 decimal comma") << 0 << Entries{{"Edit2", "40,5"}, {"Edit1", "15"}}
-                                        << "Button1" << Entries{{"Edit26", "937.80"}};
-    QTest::newRow("1A-1 decimal point") << 0 << Entries{{"Edit2", "40.5"}, {"Edit1", "15"}}
-                                        << "Button1" << Entries{{"Edit26", "937.80"}};
-    QTest::newRow("2-4 commas everywhere")
-        << 13 << Entries{{"Edit40", "100"}, {"Edit41", "2"},   {"Edit42", "1"},
-                         {"Edit45", "1,0"}, {"Edit46", "1,0"}, {"Edit43", "0,4"}}
-        << "Button14" << Entries{{"Edit44", "41.20"}};
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("results");  // empty: a box, whose text stderr repeats
+    const struct {
+      const char* name;
+      int page;
+      QStringList inputs;
+      QStringList results;
+    } rows[] = {
+        {"1A-1 density at 0 % and 20 °C", 0, {"0", "20"}, {"998.20"}},
+        {"1A-1 density", 0, {"40", "15"}, {"938.80"}},
+        {"1A-1 decimal comma", 0, {"40,5", "15"}, {"937.80"}},
+        {"1A-1 decimal point", 0, {"40.5", "15"}, {"937.80"}},
+        {"1A-1 out of range", 0, {"101", "20"}, {}},
+        {"1A-1 two bad inputs", 0, {"abc", "1..5"}, {}},
+        {"1A-1 1e400 beside a bad input", 0, {"abc", "1e400"}, {}},
+        {"1A-2 volume concentration", 1, {"40"}, {"47.39"}},
+        {"1A-2 1e400", 1, {"1e400"}, {}},
+        {"1A-3 mass fraction", 2, {"40"}, {"33.30"}},
+        {"1A-3 letter outside ASCII", 2, {"4é"}, {}},
+        {"1A-4 pycnometer factor", 3, {"0.000024", "25"}, {"0.9998800"}},
+        {"1A-5 buoyancy factor", 4, {"998.2", "1.2"}, {"1.0010522"}},
+        {"1A-6 air density", 5, {"1013.25", "20", "50"}, {"1.1993"}},
+        {"1A-7 both results", 6, {"1.2", "20", "2.5"}, {"1.002856", "2.51"}},
+        {"1A-7 one of two results never half written", 6, {"1.2", "41", "1"}, {}},
+        {"1A-8 both results", 7, {"20"}, {"998.20", "0.00100180"}},
+        {"1B-1 hydrometer", 8, {"990", "20"}, {"5.79"}},
+        {"1B-1 lighter than ethanol", 8, {"780", "20"}, {"-"}},
+        {"1B-2 alcoholmeter", 9, {"40", "15"}, {"42.00"}},
+        {"2-1 both results", 10, {"100", "40"}, {"0.42239", "42.24"}},
+        // The volume is typed in the top field but is the calculator's third argument; read in
+        // the calculator's order, these inputs would give 1.00541 and 40.22.
+        {"2-2 argument order", 11, {"100", "40", "15", "1.0"}, {"0.40139", "40.14"}},
+        {"2-3 measure factor", 12, {"0.000036", "25"}, {"1.000180"}},
+        {"2-3 1e400 with a comma", 12, {"1,5e400", "0"}, {}},
+        {"2-4 meter ethanol", 13, {"100", "2", "1", "1.0", "1.0", "0.4"}, {"41.20"}},
+        {"2-4 commas everywhere", 13, {"100", "2", "1", "1,0", "1,0", "0,4"}, {"41.20"}},
+        {"2-4 overflow inside the calculation", 13, {"1e300", "0", "0", "1", "1", "1e300"}, {}},
+    };
+    std::set<int> pages;
+    for (const auto& row : rows) {
+      QTest::newRow(row.name) << row.page << row.inputs << row.results;
+      pages.insert(row.page);
+    }
+    QCOMPARE(pages.size(), destimer::Catalogue().size());
   }
 
-  void calculatesEachPage() {
+  void agreesWithTheCommandLine() {
     QFETCH(int, page);
-    QFETCH(Entries, inputs);
-    QFETCH(QString, button);
-    QFETCH(Entries, results);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
     FormHarness h;
     h.clickTab(page);
-    for (const auto& [field, text] : inputs) h.type(field, text);
-    for (const auto& [field, text] : results) QVERIFY(h.text(field).isEmpty());
+    QStringList inputFields;
+    QStringList resultFields;
+    for (const destimer::form::Row& row : destimer::form::Pages()[page].rows) {
+      const QString field = QString::fromLatin1(row.field);
+      if (row.kind == destimer::form::FieldKind::input) inputFields << field;
+      if (row.kind == destimer::form::FieldKind::result) resultFields << field;
+    }
+    QCOMPARE(inputFields.size(), inputs.size());
+    for (qsizetype i = 0; i < inputs.size(); ++i) h.type(inputFields[i], inputs[i]);
+    for (const QString& field : resultFields) QVERIFY(h.text(field).isEmpty());
     const QMap<QString, QString> before = h.snapshot();
-    h.click(button);
+    h.click(QString::fromLatin1(destimer::form::Pages()[page].calculate));
 
-    QCOMPARE(h.messages.size(), 0u);
-    QMap<QString, QString> expected = before;
-    for (const auto& [field, text] : results) expected[field] = text;
-    QCOMPARE(h.snapshot(), expected);
+    const destimer::CatalogueEntry& entry = destimer::Catalogue()[page];
+    QProcess calc;
+    calc.start(QStringLiteral(DESTIMER_CALC_PROGRAM),
+               QStringList{QString::fromUtf8(entry.pageAlias)} + inputs);
+    QVERIFY(calc.waitForFinished());
+    const QString out = QString::fromUtf8(calc.readAllStandardOutput());
+    const QString err = QString::fromUtf8(calc.readAllStandardError());
+
+    if (!results.isEmpty()) {
+      QCOMPARE(h.messages.size(), 0u);
+      QMap<QString, QString> expected = before;
+      for (qsizetype i = 0; i < results.size(); ++i) expected[resultFields[i]] = results[i];
+      QCOMPARE(h.snapshot(), expected);
+      QCOMPARE(calc.exitCode(), 0);
+      QCOMPARE(out, results.join(u'\t') + u'\n');
+      QCOMPARE(err, QString());
+    } else {
+      QCOMPARE(h.messages.size(), 1u);
+      QCOMPARE(h.snapshot(), before);
+      QCOMPARE(calc.exitCode(), h.messages[0].title == ErrorTitle ? 1 : 3);
+      QCOMPARE(out, QString());
+      QCOMPARE(err, h.messages[0].text + u'\n');
+    }
     // The inputs keep the text the user typed, comma and all.
-    for (const auto& [field, text] : inputs) QCOMPARE(h.text(field), text);
+    for (qsizetype i = 0; i < inputs.size(); ++i) QCOMPARE(h.text(inputFields[i]), inputs[i]);
   }
 
   void rejectsInput_data() {

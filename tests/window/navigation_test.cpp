@@ -1,19 +1,18 @@
-// Pick buttons, the pop-up menu, "Návrat" and the material lists, driven through the real widgets.
+// Pick buttons, the pop-up menu, "Návrat" and the material lists, driven through the real widgets:
+// each button and list reaches its rule, and the widgets show what the rule changed. The rules'
+// full tables run on the model (tests/form/navigation_test.cpp).
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
-#include <optional>
 
 #include "calc/vypocty.h"
 #include "form_harness.h"
 
 namespace {
 
-using Entries = QList<QPair<QString, QString>>;  // field name, text
 
 constexpr int Popup = -1;
 const QString Filled = QStringLiteral("1.00");
-const QString Marker = QStringLiteral("12.34");
 
 // Results of every page stand filled, as after earlier calculations, so that a clear shows.
 void FillResults(FormHarness& h) {
@@ -95,29 +94,23 @@ class TestNavigation : public QObject {
     QVERIFY(h.form.PageControl1->tabButton(h.form.PageControl1->currentIndex())->isChecked());
   }
 
-  void speedButton5CopiesTemperature() {
-    FormHarness h;
-    FillResults(h);
-    h.clickTab(11);
-    h.type("Edit23", "18,5");
-    const QMap<QString, QString> before = h.snapshot();
-    h.click(h.form.SpeedButton5);
-
-    QMap<QString, QString> expected = before;
-    expected["Edit13"] = "18,5";
-    expected["Edit39"] = "";  // the copy is an edit of page 2-3
-    expected["ReturnPage"] = "11";
-    expected["page"] = "12";
-    QCOMPARE(h.snapshot(), expected);
+  void speedButton5CopiesTheTextAsItIs_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << QStringLiteral("18,5");
+    QTest::newRow("letters outside ASCII") << QStringLiteral("18,5 °C é");
+    QTest::newRow("character beyond 16 bits") << QStringLiteral("1\U0001F600");
+    QTest::newRow("lone half of a surrogate pair") << QString(QChar(0xd800)) + u'7';
+    QTest::newRow("empty") << QString();
   }
 
-  void speedButton2CopiesNoTemperature() {
+  // The temperature of page 2-2 goes to page 2-3 unchanged, whatever a paste put there.
+  void speedButton5CopiesTheTextAsItIs() {
+    QFETCH(QString, text);
     FormHarness h;
-    h.form.Edit23->setText(QStringLiteral("18"));
-    h.form.Edit13->setText(QStringLiteral("25"));
-    h.clickTab(13);
-    h.click(h.form.SpeedButton2);
-    QCOMPARE(h.form.Edit13->text(), QStringLiteral("25"));
+    h.clickTab(11);
+    h.form.Edit23->setText(text);
+    h.click(h.form.SpeedButton5);
+    QCOMPARE(h.form.Edit13->text(), text);
     QCOMPARE(h.form.PageControl1->currentIndex(), 12);
   }
 
@@ -181,78 +174,6 @@ class TestNavigation : public QObject {
     QCOMPARE(destimer::ReturnPage, 10);
   }
 
-  void handBack_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("returnPage");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("target");  // empty: no row matches, nothing is copied
-    QTest::addColumn<QStringList>("cleared");
-    const struct {
-      const char* button;
-      int page;
-      int returnPage;
-      const char* source;
-      const char* target;
-      QStringList cleared;
-    } rows[] = {
-        {"Button16", 0, 4, "Edit26", "Edit15", {"Edit30"}},
-        {"Button17", 1, 2, "Edit27", "Edit4", {"Edit28"}},
-        {"Button17", 1, 10, "Edit27", "Edit21", {"Edit37", "Edit48"}},
-        {"Button17", 1, 11, "Edit27", "Edit22", {"Edit38", "Edit25"}},
-        {"Button18", 2, 0, "Edit28", "Edit2", {"Edit26"}},
-        {"Button21", 5, 4, "Edit31", "Edit16", {"Edit30"}},
-        {"Button21", 5, 6, "Edit31", "Edit17", {"Edit32", "Edit51"}},
-        {"Button24", 8, 2, "Edit35", "Edit4", {"Edit28"}},
-        {"Button24", 8, 10, "Edit35", "Edit21", {"Edit37", "Edit48"}},
-        {"Button24", 8, 11, "Edit35", "Edit22", {"Edit38", "Edit25"}},
-        {"Button25", 9, 2, "Edit36", "Edit4", {"Edit28"}},
-        {"Button25", 9, 10, "Edit36", "Edit21", {"Edit37", "Edit48"}},
-        {"Button25", 9, 11, "Edit36", "Edit22", {"Edit38", "Edit25"}},
-        {"Button15", 11, 13, "Edit38", "Edit43", {"Edit44"}},
-        {"Button27", 12, 11, "Edit39", "Edit49", {"Edit38", "Edit25"}},
-        {"Button27", 12, 13, "Edit39", "Edit45", {"Edit44"}},
-        // No matching row: nothing copied, page ReturnPage shown all the same.
-        {"Button16", 0, 0, "Edit26", "", {}},
-        {"Button17", 1, 4, "Edit27", "", {}},
-        {"Button18", 2, 13, "Edit28", "", {}},
-        {"Button21", 5, 0, "Edit31", "", {}},
-        {"Button24", 8, 6, "Edit35", "", {}},
-        {"Button25", 9, 0, "Edit36", "", {}},
-        {"Button15", 11, 2, "Edit38", "", {}},
-        {"Button27", 12, 10, "Edit39", "", {}},
-    };
-    for (const auto& row : rows) {
-      const QString name = QStringLiteral("%1, ReturnPage %2").arg(row.button).arg(row.returnPage);
-      QTest::newRow(qPrintable(name))
-          << row.button << row.page << row.returnPage << row.source << row.target << row.cleared;
-    }
-  }
-
-  void handBack() {
-    QFETCH(QString, button);
-    QFETCH(int, page);
-    QFETCH(int, returnPage);
-    QFETCH(QString, source);
-    QFETCH(QString, target);
-    QFETCH(QStringList, cleared);
-    FormHarness h;
-    FillResults(h);
-    h.edit(source)->setText(Marker);
-    destimer::ReturnPage = returnPage;
-    h.clickTab(page);
-    const QMap<QString, QString> before = h.snapshot();
-    h.click(button);
-
-    QMap<QString, QString> expected = before;
-    if (!target.isEmpty()) expected[target] = Marker;
-    for (const QString& result : cleared) expected[result] = QString();
-    expected["page"] = QString::number(returnPage);
-    QCOMPARE(h.snapshot(), expected);
-    QCOMPARE(destimer::ReturnPage, returnPage);
-    QVERIFY(h.form.PageControl1->tabButton(returnPage)->isChecked());
-  }
-
   void backRightAfterStartUp_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("page");
@@ -305,36 +226,6 @@ class TestNavigation : public QObject {
     QVERIFY(h.form.Edit37->text().isEmpty());
     QVERIFY(h.form.Edit48->text().isEmpty());
     QCOMPARE(h.messages.size(), 0u);
-  }
-
-  // A copy that writes the text already there is no change: the target page keeps its results.
-  // So does 1B-1's start text "0" handed to a field that holds "0".
-  void equalCopyKeepsResults_data() {
-    QTest::addColumn<int>("returnPage");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QStringList>("results");
-    QTest::newRow("to 1A-3") << 2 << "Edit4" << QStringList{"Edit28"};
-    QTest::newRow("to 2-1") << 10 << "Edit21" << QStringList{"Edit37", "Edit48"};
-    QTest::newRow("to 2-2") << 11 << "Edit22" << QStringList{"Edit38", "Edit25"};
-  }
-
-  void equalCopyKeepsResults() {
-    QFETCH(int, returnPage);
-    QFETCH(QString, target);
-    QFETCH(QStringList, results);
-    FormHarness h;
-    FillResults(h);
-    h.edit("Edit35")->setText(QStringLiteral("0"));
-    destimer::ReturnPage = returnPage;
-    h.clickTab(8);
-    h.click(h.form.Button24);
-    QCOMPARE(h.text(target), QStringLiteral("0"));
-    for (const QString& result : results) QCOMPARE(h.text(result), Filled);
-    // Back by the tab and "Návrat" again: the same text, the same results.
-    h.clickTab(8);
-    h.click(h.form.Button24);
-    for (const QString& result : results) QCOMPARE(h.text(result), Filled);
-    QCOMPARE(h.form.PageControl1->currentIndex(), returnPage);
   }
 
   void tabsLeaveReturnPage() {
@@ -428,9 +319,6 @@ class TestNavigation : public QObject {
     const QString third = QString::fromLatin1(destimer::PycnometerCoefficients[2]);
     QString thirdWithComma = third;
     thirdWithComma.replace('.', ',');
-    QTest::newRow("third pycnometer material, decimal point") << "ComboBox1"
-                                                              << "Edit6"
-                                                              << "Edit29" << third << 2;
     QTest::newRow("third pycnometer material, decimal comma") << "ComboBox1"
                                                               << "Edit6"
                                                               << "Edit29" << thirdWithComma << 2;
@@ -438,28 +326,12 @@ class TestNavigation : public QObject {
         << "ComboBox1"
         << "Edit6"
         << "Edit29" << third + "0" << 0;
-    QTest::newRow("same number with an exponent is no material")
-        << "ComboBox1"
-        << "Edit6"
-        << "Edit29" << QString::number(third.toDouble(), 'e', 1) << 0;
-    QTest::newRow("some other number") << "ComboBox1"
-                                       << "Edit6"
-                                       << "Edit29"
-                                       << "0.5" << 0;
     const QString last = QString::fromLatin1(destimer::MeasureCoefficients[3]);
     QString lastWithComma = last;
     lastWithComma.replace('.', ',');
     QTest::newRow("last measure material, decimal comma") << "ComboBox2"
                                                           << "Edit12"
                                                           << "Edit39" << lastWithComma << 3;
-    QTest::newRow("first measure material by its text")
-        << "ComboBox2"
-        << "Edit12"
-        << "Edit39" << QString::fromLatin1(destimer::MeasureCoefficients[0]) << 0;
-    QTest::newRow("measure, empty field") << "ComboBox2"
-                                          << "Edit12"
-                                          << "Edit39"
-                                          << "" << 0;
   }
 
   // An edited coefficient selects the material whose text it is, else the first; the selection

@@ -18,10 +18,14 @@ COMMANDS = [  # name, alias, ranges of the arguments
     ("hydrometer", "1B-1", [(780, 1000), (0, 40)]),
     ("alcoholmeter", "1B-2", [(0, 100), (0, 30)]),
     ("ethanol-from-mass", "2-1", [(0, 5000), (0, 100)]),
+    # Drawn as concentration, temperature, volume, Fb; written in the page's order (PAGE_ORDER).
     ("ethanol-from-volume", "2-2", [(0, 100), (-20, 40), (0, 5000), (0.999, 1.001)]),
     ("measure", "2-3", [(0, 0.00007), (-20, 40)]),
     ("meter", "2-4", [(0, 5000), (-10, 10), (0, 10), (0.999, 1.001), (0.99, 1.01), (0, 1)]),
 ]
+
+# The order in which a command's values are written, where it is not the order drawn above.
+PAGE_ORDER = {"ethanol-from-volume": [2, 0, 1, 3]}
 
 # Texts at the ends of the number syntax and of the extended and double ranges.
 EXTREME = ["1e4932", "1e4933", "-1e4932", "1e-4950", "1e-4951", "1e308", "1.8e308", "1e309",
@@ -61,6 +65,8 @@ def main():
                 values[rng.randrange(len(values))] = rng.choice(EXTREME)
             else:
                 values = [number(rng, lo, hi) for lo, hi in ranges]
+            if name in PAGE_ORDER:
+                values = [values[i] for i in PAGE_ORDER[name]]
             separator = rng.choice([" ", "\t", ";", "  ", " ; "])
             lines.append(separator.join([word] + values))
         # Wrong counts, on every command.

@@ -1,0 +1,291 @@
+#include "form/Form.h"
+
+#include <algorithm>
+
+#include "calc/catalogue.h"
+#include "calc/version.h"
+#include "calc/vypocty.h"
+
+namespace destimer {
+
+int ReturnPage = 0;
+
+namespace form {
+
+const std::string_view AboutTitle = "O programe";
+const std::string_view AboutText =
+    "Destimer v " DESTIMER_VERSION " (26.9.2008) Vydáva tím vývojárov programu Destimer.";
+
+namespace {
+
+constexpr std::string_view ErrorTitle = "Chybne údaje";
+
+// One copy made by a "Návrat" button when ReturnPage holds returnPage.
+struct HandBackRow {
+  std::string_view button;
+  int returnPage;
+  std::string_view source;
+  std::string_view target;
+};
+
+constexpr HandBackRow HandBacks[] = {
+    {"Button16", Page1A5, "Edit26", "Edit15"}, {"Button17", Page1A3, "Edit27", "Edit4"},
+    {"Button17", Page2_1, "Edit27", "Edit21"}, {"Button17", Page2_2, "Edit27", "Edit22"},
+    {"Button18", Page1A1, "Edit28", "Edit2"},  {"Button21", Page1A5, "Edit31", "Edit16"},
+    {"Button21", Page1A7, "Edit31", "Edit17"}, {"Button24", Page1A3, "Edit35", "Edit4"},
+    {"Button24", Page2_1, "Edit35", "Edit21"}, {"Button24", Page2_2, "Edit35", "Edit22"},
+    {"Button25", Page1A3, "Edit36", "Edit4"},  {"Button25", Page2_1, "Edit36", "Edit21"},
+    {"Button25", Page2_2, "Edit36", "Edit22"}, {"Button15", Page2_4, "Edit38", "Edit43"},
+    {"Button27", Page2_2, "Edit39", "Edit49"}, {"Button27", Page2_4, "Edit39", "Edit45"},
+};
+
+// What a pick button does: an optional copy first, then ReturnPage (always its own page), then a
+// page or the pop-up menu. SpeedButton5 carries the spirit's temperature over, because page 2-3
+// needs it as its measuring temperature.
+struct PickRow {
+  std::string_view button;
+  int returnPage;
+  int showPage;  // NoPage: open the pop-up menu
+  std::string_view copyFrom = {};
+  std::string_view copyTo = {};
+};
+
+constexpr PickRow Picks[] = {
+    {"SpeedButton6", Page1A1, Page1A3}, {"SpeedButton7", Page1A3, NoPage},
+    {"SpeedButton8", Page1A5, Page1A1}, {"SpeedButton4", Page1A5, Page1A6},
+    {"SpeedButton1", Page1A7, Page1A6}, {"SpeedButton9", Page2_1, NoPage},
+    {"SpeedButton10", Page2_2, NoPage}, {"SpeedButton5", Page2_2, Page2_3, "Edit23", "Edit13"},
+    {"SpeedButton2", Page2_4, Page2_3}, {"SpeedButton3", Page2_4, Page2_2},
+};
+
+struct PopupItem {
+  std::string_view item;
+  int showPage;
+};
+
+constexpr PopupItem PopupItems[] = {
+    {"zhmotnostnhozlomku1", Page1A2},
+    {"zdajahustomera1", Page1B1},
+    {"zdajaliehomera1", Page1B2},
+};
+
+// A material list kept in step with the coefficient field beside it.
+struct MaterialBinding {
+  std::string_view list;
+  std::string_view coefficient;
+  std::string_view result;
+  std::span<const char* const> names;
+  std::span<const char* const> coefficients;
+};
+
+const MaterialBinding Materials[] = {
+    {"ComboBox1", "Edit6", "Edit29", PycnometerMaterials, PycnometerCoefficients},
+    {"ComboBox2", "Edit12", "Edit39", MeasureMaterials, MeasureCoefficients},
+};
+
+template <class Row, std::size_t count>
+const Row* Find(const Row (&rows)[count], std::string_view Row::*column, std::string_view key) {
+  const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*column == key; });
+  return found == std::end(rows) ? nullptr : &*found;
+}
+
+struct FieldPlace {
+  int page;
+  FieldKind kind;
+};
+
+// Where each field is, from the page table.
+const std::unordered_map<std::string_view, FieldPlace>& Places() {
+  static const auto places = [] {
+    std::unordered_map<std::string_view, FieldPlace> map;
+    for (int page = 0; page < PageCount; ++page) {
+      for (const Row& row : Pages()[page].rows) map.emplace(row.field, FieldPlace{page, row.kind});
+    }
+    return map;
+  }();
+  return places;
+}
+
+}  // namespace
+
+Form::Form() {
+  for (const auto& [field, place] : Places()) {
+    if (place.kind == FieldKind::materialList)
+      lists_.emplace(field, List{});
+    else
+      texts_.emplace(field, std::string());
+  }
+}
+
+void Form::FormCreate() { ReturnPage = 0; }
+
+// Page by page: headings and labels, the inputs' start texts, the material list, then the
+// results. The inputs' change rules run on the way; writing the results last leaves the start
+// state. The list is still empty when its coefficient field's rule runs, so nothing is selected.
+Changes Form::InitPageTexts() {
+  Changes changes;
+  for (const Page& page : Pages()) {
+    for (const HeadingLine& line : page.heading) changes.texts.push_back({line.label, line.text});
+    for (const Row& row : page.rows) changes.texts.push_back({row.label, row.labelText});
+    for (const Row& row : page.rows) {
+      if (row.kind == FieldKind::input) write(changes, row.field, row.startText);
+    }
+    for (const Row& row : page.rows) {
+      if (row.kind != FieldKind::materialList) continue;
+      const MaterialBinding* material = Find(Materials, &MaterialBinding::list, row.field);
+      lists_[material->list] = List{static_cast<int>(material->names.size()), 0};
+      changes.lists.push_back({material->list, material->names});
+      // Not a user's pick: the coefficient field keeps its start text.
+      changes.selections.push_back({material->list, 0});
+    }
+    for (const Row& row : page.rows) {
+      if (row.kind == FieldKind::result) write(changes, row.field, row.startText);
+    }
+  }
+  return changes;
+}
+
+// The field's change handler ran: the widget may report a text equal to the one before (typing
+// over a selection with the same character), and the rules run all the same.
+Changes Form::TextChanged(std::string_view field, std::string_view text) {
+  Changes changes;
+  const auto found = texts_.find(field);
+  if (found == texts_.end()) return changes;
+  found->second = text;
+  runRules(changes, found->first);
+  return changes;
+}
+
+// Writes a field's text as the program does, running the field's rules when the text changes.
+void Form::write(Changes& changes, std::string_view field, std::string_view text) {
+  const auto found = texts_.find(field);
+  if (found == texts_.end() || found->second == text) return;
+  found->second = text;
+  changes.texts.push_back({found->first, found->second});
+  runRules(changes, found->first);
+}
+
+// An input's change handler: the page's results are emptied, and a coefficient field selects
+// its material. Result fields have no handler.
+void Form::runRules(Changes& changes, std::string_view field) {
+  const FieldPlace place = Places().at(field);
+  if (place.kind != FieldKind::input) return;
+  clearResults(changes, place.page);
+  followCoefficient(changes, field);
+}
+
+// The clear rule: a result on the screen always belongs to the inputs beside it.
+void Form::clearResults(Changes& changes, int page) {
+  for (const Row& row : Pages()[page].rows) {
+    if (row.kind == FieldKind::result) write(changes, row.field, "");
+  }
+}
+
+// Selects the material whose coefficient text is the field's text as the core would read it
+// (comma made a point), compared as text: "0.000025" and "2.5e-5" are different materials.
+void Form::followCoefficient(Changes& changes, std::string_view coefficient) {
+  const MaterialBinding* material = Find(Materials, &MaterialBinding::coefficient, coefficient);
+  if (!material) return;
+  const std::string text = CommaToPoint(texts_.at(coefficient));
+  const auto found = std::ranges::find(material->coefficients, text);
+  const int index = found == material->coefficients.end()
+                        ? 0
+                        : static_cast<int>(std::distance(material->coefficients.begin(), found));
+  List& list = lists_.at(material->list);
+  // At start-up the list is still empty and nothing can be selected.
+  if (index < list.count && list.selected != index) {
+    list.selected = index;
+    changes.selections.push_back({material->list, index});
+  }
+}
+
+Changes Form::Click(std::string_view component) {
+  for (int page = 0; page < PageCount; ++page) {
+    if (Pages()[page].calculate == component) return calculate(page);
+    if (Pages()[page].back && Pages()[page].back == component) return handBack(component);
+  }
+  if (const PopupItem* item = Find(PopupItems, &PopupItem::item, component)) {
+    Changes changes;
+    changes.showPage = item->showPage;
+    return changes;
+  }
+  return pick(component);
+}
+
+// Reads every input in the page's order, which is the catalogue's argument order, and writes the
+// results, or reports the one box of the click.
+Changes Form::calculate(int page) {
+  std::vector<std::string_view> inputs;
+  std::vector<std::string_view> results;
+  for (const Row& row : Pages()[page].rows) {
+    if (row.kind == FieldKind::input) inputs.push_back(texts_.at(row.field));
+    if (row.kind == FieldKind::result) results.push_back(row.field);
+  }
+  const CatalogueEntry& entry = Catalogue()[static_cast<std::size_t>(page)];
+  const Evaluation evaluation = Evaluate(entry, inputs);
+
+  Changes changes;
+  switch (evaluation.outcome) {
+    case Outcome::floatError:
+      changes.message =
+          Message{std::string(ApplicationTitle),
+                  std::string(FloatErrorMessage(evaluation.floatError)) + ".", Icon::critical};
+      break;
+    case Outcome::notANumber:
+    case Outcome::outOfRange:
+      changes.message = Message{std::string(ErrorTitle), std::string(RejectionMessage), Icon::none};
+      break;
+    case Outcome::ok:
+      for (std::size_t i = 0; i < results.size(); ++i)
+        write(changes, results[i], evaluation.texts[i]);
+      break;
+  }
+  return changes;
+}
+
+// Copies the result into the input that asked for it, chosen by ReturnPage, and goes back there.
+// With no matching row nothing is copied, and page ReturnPage is shown all the same.
+Changes Form::handBack(std::string_view button) {
+  Changes changes;
+  for (const HandBackRow& row : HandBacks) {
+    if (row.button == button && row.returnPage == ReturnPage)
+      write(changes, row.target, std::string(texts_.at(row.source)));
+  }
+  changes.showPage = ReturnPage;
+  return changes;
+}
+
+Changes Form::pick(std::string_view button) {
+  Changes changes;
+  const PickRow* row = Find(Picks, &PickRow::button, button);
+  if (!row) return changes;
+  if (!row->copyFrom.empty()) write(changes, row->copyTo, std::string(texts_.at(row->copyFrom)));
+  ReturnPage = row->returnPage;
+  if (row->showPage == NoPage)
+    changes.popupAt = row->button;
+  else
+    changes.showPage = row->showPage;
+  return changes;
+}
+
+Changes Form::MaterialPicked(std::string_view list, int index) {
+  Changes changes;
+  const MaterialBinding* material = Find(Materials, &MaterialBinding::list, list);
+  if (!material || index < 0 || static_cast<std::size_t>(index) >= material->coefficients.size())
+    return changes;
+  lists_.at(material->list).selected = index;
+  write(changes, material->coefficient, material->coefficients[static_cast<std::size_t>(index)]);
+  write(changes, material->result, "");
+  return changes;
+}
+
+void Form::Selected(std::string_view list, int index) {
+  if (const auto found = lists_.find(list); found != lists_.end()) found->second.selected = index;
+}
+
+const std::string& Form::Text(std::string_view field) const { return texts_.at(field); }
+
+int Form::SelectedIndex(std::string_view list) const { return lists_.at(list).selected; }
+
+}  // namespace form
+}  // namespace destimer

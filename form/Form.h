@@ -1,0 +1,113 @@
+// The window's rules without a toolkit: the texts of every field, the selection of the two
+// material lists, ReturnPage, and what each event of the design does to them.
+//
+// Each event returns what changed; the Qt window (window/Unit1.h) applies that to its widgets and
+// tells the model back every text and selection its widgets come to show, so the two agree. A
+// text written equal to the one there is no change and runs no rule.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "form/Pages.h"
+
+namespace destimer {
+
+// The page that "Návrat" returns to, which also selects the field that receives the result. Set
+// by the pick buttons only; FormCreate starts it at 0.
+extern int ReturnPage;
+
+namespace form {
+
+// The name the platform lists the program under; the floating-point report carries it as title.
+inline constexpr std::string_view ApplicationTitle = "DESTIMER";
+
+// The About box.
+extern const std::string_view AboutTitle;
+extern const std::string_view AboutText;
+
+enum class Icon { none, critical };
+
+struct Message {
+  std::string title;
+  std::string text;
+  Icon icon = Icon::none;
+};
+
+struct TextChange {
+  std::string_view component;  // a field, a label or a heading line
+  std::string text;
+};
+
+struct Selection {
+  std::string_view list;
+  int index = 0;
+};
+
+struct ListItems {
+  std::string_view list;
+  std::span<const char* const> items;  // UTF-8
+};
+
+inline constexpr int NoPage = -1;
+
+// What an event changed, in the order it happened.
+struct Changes {
+  std::vector<TextChange> texts;
+  std::vector<ListItems> lists;       // lists emptied and filled with these items
+  std::vector<Selection> selections;  // made by the program: no user's pick
+  int showPage = NoPage;              // the page to bring to the front
+  std::string_view popupAt;           // the pick button at which the pop-up menu opens
+  std::optional<Message> message;     // a modal box
+};
+
+class Form {
+ public:
+  Form();
+
+  // Start-up: ReturnPage := 0, then (after the alcoholmeter table) InitPageTexts.
+  void FormCreate();
+  Changes InitPageTexts();
+
+  // A field's widget reports its text `text` (UTF-8). For an input field this is its change
+  // handler: the page's results are emptied, and a coefficient field selects its material. The
+  // program's own writes (results, copies, coefficients) are no change when the text is equal.
+  Changes TextChanged(std::string_view field, std::string_view text);
+
+  // A click on a named button or pop-up item: "Vypočítať", "Návrat", a pick button or an item of
+  // the pop-up menu.
+  Changes Click(std::string_view component);
+
+  // The user picked item `index` of a material list.
+  Changes MaterialPicked(std::string_view list, int index);
+
+  // The list shows item `index` now, whoever selected it.
+  void Selected(std::string_view list, int index);
+
+  const std::string& Text(std::string_view field) const;
+  int SelectedIndex(std::string_view list) const;
+
+ private:
+  struct List {
+    int count = 0;
+    int selected = -1;
+  };
+
+  void write(Changes& changes, std::string_view field, std::string_view text);
+  void runRules(Changes& changes, std::string_view field);
+  void clearResults(Changes& changes, int page);
+  void followCoefficient(Changes& changes, std::string_view coefficient);
+  Changes calculate(int page);
+  Changes handBack(std::string_view button);
+  Changes pick(std::string_view button);
+
+  std::unordered_map<std::string_view, std::string> texts_;
+  std::unordered_map<std::string_view, List> lists_;
+};
+
+}  // namespace form
+}  // namespace destimer

@@ -1,0 +1,196 @@
+// The fourteen pages. Tops are those of the design; texts are written by InitPageTexts.
+#include "form/Pages.h"
+
+#include "calc/catalogue.h"
+
+namespace destimer::form {
+namespace {
+
+Row Field(FieldKind kind, int labelTop, const char* label, const char* text, const char* field,
+          int fieldTop, const char* startText = "") {
+  return {.labelTop = labelTop,
+          .label = label,
+          .labelText = text,
+          .kind = kind,
+          .field = field,
+          .fieldTop = fieldTop,
+          .startText = startText};
+}
+
+Row Input(int labelTop, const char* label, const char* text, const char* edit, int fieldTop,
+          const char* startText) {
+  return Field(FieldKind::input, labelTop, label, text, edit, fieldTop, startText);
+}
+
+Row Result(int labelTop, const char* label, const char* text, const char* edit, int fieldTop,
+           const char* startText = "") {
+  return Field(FieldKind::result, labelTop, label, text, edit, fieldTop, startText);
+}
+
+Row Material(int labelTop, const char* label, const char* text, const char* list, int fieldTop) {
+  return Field(FieldKind::materialList, labelTop, label, text, list, fieldTop);
+}
+
+Row WithPick(Row row, const char* pick, int pickTop) {
+  row.pick = pick;
+  row.pickTop = pickTop;
+  return row;
+}
+
+const std::vector<Page> AllPages = {
+    {"TabSheet1",
+     {{"Label9", "Výpočet hustoty liehu z hmotnostného zlomku etanolu a teploty"}},
+     {WithPick(Input(56, "Label2", "Hmotnostný zlomok etanolu (0 až 100) %", "Edit2", 51, "0"),
+               "SpeedButton6", 52),
+      Input(80, "Label1", "Teplota liehu (-20 až 40)°C", "Edit1", 76, "0"),
+      Result(104, "Label3", "Hustota liehu v kg/m3", "Edit26", 101)},
+     "Button1",
+     "Button16"},
+
+    {"TabSheet2",
+     {{"Label10", "Prepočet hmotnostného zlomku na objemovú koncentráciu pri 20°C"}},
+     {Input(56, "Label11", "Hmotnostný zlomok etanolu (0 až 100) %", "Edit3", 52, "0"),
+      Result(80, "Label4", "Objemová koncentrácia etanolu pri 20°C v %", "Edit27", 77)},
+     "Button2",
+     "Button17"},
+
+    {"TabSheet3",
+     {{"Label12", "Prepočet objemovej koncentrácie pri 20°C na hmotnostný zlomok"}},
+     {WithPick(
+          Input(56, "Label13", "Objemová koncentrácia pri 20°C (0 až 100) %", "Edit4", 52, "0"),
+          "SpeedButton7", 52),
+      Result(80, "Label15", "Hmotnostný zlomok etanolu v %", "Edit28", 77)},
+     "Button3",
+     "Button18"},
+
+    {"TabSheet4",
+     {{"Label7", "Výpočet korekcie na tepelnú rozťažnosť pyknometra"}},
+     {Material(56, "Label25", "Materiál pyknometra", "ComboBox1", 52),
+      Input(80, "Label18", "Teplotný koeficient objemovej rozťažnosti 1/°C", "Edit6", 76, "0"),
+      Input(104, "Label8", "Teplota merania (0 až 30) °C", "Edit5", 100, "0"),
+      Result(128, "Label14", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit29", 124)},
+     "Button4",
+     nullptr},
+
+    {"TabSheet8",
+     {{"Label43", "Výpočet korekčného súčiniteľa Fa na vztlak vzduchu pri vážení"}},
+     {WithPick(Input(56, "Label44", "Hustota látky v kg/m3", "Edit15", 52, "0"), "SpeedButton8",
+               53),
+      WithPick(Input(80, "Label45", "Hustota vzduchu (1 až 1,3)kg/m3", "Edit16", 76, "0"),
+               "SpeedButton4", 77),
+      Result(104, "Label46", "Korekčný súčiniteľ Fa na vztlak vzduchu", "Edit30", 100)},
+     "Button9",
+     nullptr},
+
+    {"TabSheet5",
+     {{"Label19", "Výpočet hustoty vzduchu"}},
+     {Input(56, "Label20", "Atmosférický tlak (850 až 1050) hPa", "Edit7", 52, "0"),
+      Input(80, "Label21", "Teplota vzduchu v °C", "Edit8", 75, "0"),
+      Input(104, "Label24", "Relatívna vlhkosť (0 až 100) % r.v.", "Edit9", 99, "0"),
+      Result(128, "Label22", "Hustota vzduchu v kg/m3", "Edit31", 123)},
+     "Button5",
+     "Button21"},
+
+    {"TabSheet9",
+     {{"Label49", "Výpočet objemu vody zo zdanlivej hmotnosti a teploty"}},
+     {WithPick(Input(56, "Label50", "Hustota vzduchu (1 až 1,3) kg/m3", "Edit17", 52, "0"),
+               "SpeedButton1", 53),
+      Input(80, "Label51", "Teplota vody (0 až 40)°C", "Edit18", 75, "0"),
+      Input(104, "Label72", "Hmotnosť vody v kg", "Edit50", 99, "1"),
+      Result(128, "Label52", "Prevodový koeficient kw v dm3/kg", "Edit32", 123),
+      Result(152, "Label73", "Objem vody v dm3", "Edit51", 147)},
+     "Button10",
+     nullptr},
+
+    {"TabSheet10",
+     {{"Label37", "Výpočet hustoty a merného objemu vody"}},
+     {Input(56, "Label38", "Teplota vody (0 až 40)°C", "Edit14", 52, "0"),
+      Result(80, "Label39", "Hustota vody v kg/m3", "Edit33", 75),
+      Result(104, "Label40", "Merný objem vody v m3/kg", "Edit34", 99)},
+     "Button8",
+     nullptr},
+
+    {"TabSheet6",
+     {{"Label26", "Výpočet objemovej koncentrácie pri 20°C"},
+      {"Label60", "z údaja hustomera a teploty merania"}},
+     {Input(56, "Label27", "Údaj hustomera (780 až 830) kg/m3 a (980 až 1000) kg/m3", "Edit10", 52,
+            "0"),
+      Input(80, "Label28", "Teplota merania (0 až 30)°C", "Edit11", 75, "0"),
+      // The one result with a start text: the page shows its own answer for the start inputs.
+      Result(104, "Label29", "Objemová koncentrácia etanolu pri 20°C v %", "Edit35", 99, "0")},
+     "Button6",
+     "Button24"},
+
+    {"TabSheet11",
+     {{"Label54", "Výpočet objemovej koncentrácie etanolu pri 20°C"},
+      {"Label59", "z údaja liehomera a teploty merania"}},
+     {Input(56, "Label55", "Údaj liehomera (0 až 100) %", "Edit19", 52, "0"),
+      Input(80, "Label56", "Údaj teplomera (0 až 30)°C", "Edit20", 75, "0"),
+      Result(104, "Label57", "Objemová koncentrácia etanolu pri 20°C v %", "Edit36", 99)},
+     "Button11",
+     "Button25"},
+
+    {"TabSheet12",
+     {{"Label61", "Výpočet objemu etanolu zo zdanlivej hmotnosti liehu"},
+      {"Label62", "a objemovej koncentrácie pri 20°C"}},
+     {Input(56, "Label53", "Zdanlivá hmotnosť liehu (zmesi) v kg", "Edit47", 52, "0"),
+      WithPick(Input(80, "Label63", "Objemová koncentrácia pri 20°C v rozsahu (0 až 100) %",
+                     "Edit21", 76, "0"),
+               "SpeedButton9", 77),
+      Result(104, "Label65", "Prevodový koeficient km v dm3/kg", "Edit37", 99),
+      Result(128, "Label58", "Objem etanolu v dm3", "Edit48", 123)},
+     "Button12",
+     nullptr},
+
+    {"TabSheet13",
+     {{"Label64", "Výpočet objemu etanolu z objemu liehu, objemovej koncentrácie"},
+      {"Label67", "a teploty"}},
+     {Input(56, "Label5", "Objem roztoku v dm3", "Edit24", 51, "0"),
+      WithPick(
+          Input(80, "Label68", "Objemová koncentrácia pri 20°C (0 až 100) %", "Edit22", 76, "0"),
+          "SpeedButton10", 77),
+      Input(104, "Label69", "Teplota liehu (zmesi) (-20 až 40)°C", "Edit23", 99, "0"),
+      WithPick(Input(128, "Label66", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit49", 123,
+                     "1.0"),
+               "SpeedButton5", 124),
+      Result(152, "Label70", "Prevodový koeficient kv v dm3/dm3", "Edit38", 147),
+      Result(176, "Label6", "Objem etanolu v dm3", "Edit25", 171)},
+     "Button13",
+     "Button15"},
+
+    {"TabSheet7",
+     {{"Label31", "Výpočet korekcie na tepelnú rozťažnosť meradla"}},
+     {Material(56, "Label32", "Materiál meradla", "ComboBox2", 52),
+      Input(80, "Label33", "Teplotný koeficient objemovej rozťažnosti v 1/°C", "Edit12", 76, "0"),
+      Input(104, "Label34", "Teplota merania (-20 až 40)°C", "Edit13", 100, "0"),
+      Result(128, "Label35", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit39", 123)},
+     "Button7",
+     "Button27"},
+
+    {"TabSheet14",
+     {{"Label16", "Výpočet objemu etanolu z objemu zmesi zisteného"},
+      {"Label17", "kontrolným liehovým meradlom"}},
+     {Input(56, "Label23", "Objem liehu (zmesi) v dm3", "Edit40", 52, "0"),
+      Input(80, "Label30", "Rozdiel stavov záložného počítadla meradla v dm3", "Edit41", 75, "0"),
+      Input(104, "Label36", "Objem nezaznamenaný liehovým meradlom v dm3", "Edit42", 99, "0"),
+      WithPick(Input(128, "Label47", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit45", 123,
+                     "1.0"),
+               "SpeedButton2", 124),
+      Input(152, "Label48", "Korekčný súčiniteľ Kb na chybu liehového meradla", "Edit46", 147,
+            "1.0"),
+      WithPick(Input(176, "Label41", "Prevodový koeficient kv v dm3/dm3", "Edit43", 171, "0"),
+               "SpeedButton3", 172),
+      Result(200, "Label42", "Objem etanolu v dm3", "Edit44", 195)},
+     "Button14",
+     nullptr},
+};
+
+}  // namespace
+
+std::span<const Page> Pages() { return AllPages; }
+
+std::string_view TabCaption(int page) {
+  return Catalogue()[static_cast<std::size_t>(page)].pageAlias;
+}
+
+}  // namespace destimer::form

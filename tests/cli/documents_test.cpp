@@ -1,0 +1,61 @@
+// The README and the man page list the commands of the catalogue, in its order, with the arguments
+// in the order the program takes them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace destimer::cli {
+namespace {
+
+std::string ReadSourceFile(const std::string& path) {
+  std::ifstream in(std::string(DESTIMER_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+    found.push_back(it->size() > 2 ? (*it)[1].str() + " (" + (*it)[2].str() + ")" : (*it)[1].str());
+  return found;
+}
+
+std::vector<std::string> CatalogueLines() {
+  std::vector<std::string> lines;
+  for (const Command& command : Commands()) {
+    lines.push_back(std::string(command.pageAlias) +
+                    std::string(6 - command.pageAlias.size(), ' ') + CommandSynopsis(command));
+  }
+  return lines;
+}
+
+TEST(Documents, ReadmeListsEveryCommandAsHelpDoes) {
+  const std::string readme = ReadSourceFile("README.md");
+  ASSERT_FALSE(readme.empty());
+  EXPECT_EQ(Matches(readme, std::regex(R"re((?:^|\n)((?:1A|1B|2)-\d +[a-z-]+ [^\n]*))re")),
+            CatalogueLines());
+}
+
+TEST(Documents, ManPageListsEveryCommandWithItsAlias) {
+  const std::string manual = ReadSourceFile("packaging/destimer-calc.1.in");
+  ASSERT_FALSE(manual.empty());
+  std::vector<std::string> expected;
+  for (const Command& command : Commands())
+    expected.push_back(std::string(command.name) + " (" + std::string(command.pageAlias) + ")");
+  EXPECT_EQ(Matches(manual, std::regex(R"re(\n\.BR ([a-z-]+) " \(((?:1A|1B|2)-\d)\)")re")),
+            expected);
+  // The one command whose order differs from the calculator's: the page's order is the rule.
+  EXPECT_NE(manual.find(".BR ethanol-from-volume \" (2-2)\"\nvolume dm3, volume concentration %, "
+                        "temperature \\(deC, Fb"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace destimer::cli
