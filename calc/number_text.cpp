@@ -141,6 +141,9 @@ constexpr Wide WideTenPowers[23] = {
     WideTenTo(6),  WideTenTo(7),  WideTenTo(8),  WideTenTo(9),  WideTenTo(10), WideTenTo(11),
     WideTenTo(12), WideTenTo(13), WideTenTo(14), WideTenTo(15), WideTenTo(16), WideTenTo(17),
     WideTenTo(18), WideTenTo(19), WideTenTo(20), WideTenTo(21), WideTenTo(22)};
+constexpr double ExactDoubleTenPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr double ExactLowest = 0x1p-13;  // 1.2e-4: at least 10^-4, so 18 - P <= 21
 constexpr double ExactBeyond = 0x1p59;   // 5.8e17: below 10^18, so P <= 18
 constexpr int ExactMostDecimals = 18;
@@ -320,8 +323,14 @@ std::string FixedText(double x, int decimals) {
 std::string RoundToText(int decimals, double x) {
   const bool negative = !(x >= 0);
   const double magnitude = negative ? -x : x;
+  // 10^(decimals + 1) by repeated multiplication, each product narrowed: up to 10^22 every product is
+  // exact (5^22 < 2^53), so those come from the table of exact powers.
   double scale = 1;
-  for (int k = 0; k <= decimals; ++k) scale = static_cast<double>(scale * 10.0L);
+  if (decimals >= 0 && decimals + 1 < static_cast<int>(std::size(ExactDoubleTenPowers))) {
+    scale = ExactDoubleTenPowers[decimals + 1];
+  } else {
+    for (int k = 0; k <= decimals; ++k) scale = static_cast<double>(scale * 10.0L);
+  }
   // llrintl rounds to nearest, ties to even, and raises the invalid-operation flag when the value
   // does not fit in 64 bits, where a cast would be undefined.
   const long long n = std::llrintl(static_cast<long double>(magnitude) * scale);

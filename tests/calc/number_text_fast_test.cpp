@@ -1,4 +1,4 @@
-// FixedText and ParseNumber against their earlier forms (tests/calc/number_text_reference.h), which
+// FixedText, RoundToText and ParseNumber against their earlier forms (tests/calc/number_text_reference.h), which
 // serve as the oracle: the same text for every double and decimal count, the same bits and the same
 // floating-point error for every text. Millions of inputs: random ones over every range, and the
 // hard ones on purpose (ties at every decimal count the calculators use, ties of the 18-digit
@@ -120,6 +120,27 @@ TEST_F(FixedTextFast, Edges) {
   for (int i = 0; i < 10'000; ++i) Check(std::bit_cast<double>(random() >> 12));  // subnormals
   Check(std::numeric_limits<double>::infinity());
   Check(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(mismatches, 0);
+}
+
+// RoundToText takes its scale from a table of exact powers of ten now; the same text and the same
+// error as the loop of narrowed products, for every decimal count from -2 to 25.
+TEST_F(FixedTextFast, RoundToTextAgreesWithTheLoop) {
+  std::uniform_int_distribution<int> exponent(-30, 70);
+  for (int i = 0; i < 100'000; ++i) {
+    double x = std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53) + 1, exponent(random));
+    if (i % 2) x = -x;
+    for (int d = -2; d <= 25; ++d) {
+      std::string expected, actual;
+      const FloatError expectedError =
+          RunCheckingFloatErrors([&] { expected = reference::RoundToText(d, x); });
+      const FloatError actualError = RunCheckingFloatErrors([&] { actual = RoundToText(d, x); });
+      if ((actual != expected || actualError != expectedError) && ++mismatches <= 10) {
+        ADD_FAILURE() << std::hexfloat << x << " with " << d << " decimals: " << actual
+                      << " instead of " << expected;
+      }
+    }
+  }
   EXPECT_EQ(mismatches, 0);
 }
 

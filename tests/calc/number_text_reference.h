@@ -185,5 +185,20 @@ std::string FixedText(double x, int decimals) {
   return text;
 }
 
+std::string RoundToText(int decimals, double x) {
+  const bool negative = !(x >= 0);
+  const double magnitude = negative ? -x : x;
+  double scale = 1;
+  for (int k = 0; k <= decimals; ++k) scale = static_cast<double>(scale * 10.0L);
+  // llrintl rounds to nearest, ties to even, and raises the invalid-operation flag when the value
+  // does not fit in 64 bits, where a cast would be undefined.
+  const long long n = std::llrintl(static_cast<long double>(magnitude) * scale);
+  // n fits in 64 bits, and so does n + 5 in the extended significand: no integer overflow.
+  const long double roundedUp = static_cast<long double>(n) + (n % 10 != 0 ? 5 : 0);
+  double v = static_cast<double>(roundedUp / scale);
+  if (negative) v = 0 - v;
+  return FixedText(v, decimals);
+}
+
 }  // namespace
 }  // namespace destimer::reference
