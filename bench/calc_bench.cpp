@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "calc/float_errors.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 
@@ -81,6 +82,25 @@ void BM_FixedText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixedText);
+
+void BM_RoundToText(benchmark::State& state) {
+  double x = 0.4013912;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(RoundToText(5, x));
+  }
+}
+BENCHMARK(BM_RoundToText);
+
+// The floating-point check around a calculation that raises no error (the usual case): the cost of
+// the check alone, on top of an empty piece of work.
+void BM_RunCheckingFloatErrors(benchmark::State& state) {
+  int calls = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunCheckingFloatErrors([&] { benchmark::DoNotOptimize(++calls); }));
+  }
+}
+BENCHMARK(BM_RunCheckingFloatErrors);
 
 // Each calculator on typical inputs. Results stay in the strings; the texts are reused, as the
 // window reuses them.
