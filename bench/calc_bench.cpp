@@ -11,6 +11,7 @@
 #include "calc/catalogue.h"
 #include "calc/coefficients.h"
 #include "calc/dilution.h"
+#include "calc/float_errors.h"
 #include "calc/oiml.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
@@ -100,6 +101,25 @@ void BM_FixedText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixedText);
+
+void BM_RoundToText(benchmark::State& state) {
+  double x = 0.4013912;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(RoundToText(5, x));
+  }
+}
+BENCHMARK(BM_RoundToText);
+
+// The floating-point check around a calculation that raises no error (the usual case): the cost of
+// the check alone, on top of an empty piece of work.
+void BM_RunCheckingFloatErrors(benchmark::State& state) {
+  int calls = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunCheckingFloatErrors([&] { benchmark::DoNotOptimize(++calls); }));
+  }
+}
+BENCHMARK(BM_RunCheckingFloatErrors);
 
 // Each calculator of the catalogue on its typical inputs, through the catalogue's call. Results
 // stay in the strings; the texts are reused, as the window reuses them.

@@ -35,7 +35,10 @@ namespace {
 // The sums raise w and t - 20 to successive powers. Each power is the previous one times the base,
 // narrowed to double: the very products PowerN forms, so the sums are bit for bit those of
 // PowerN(k, x) * coefficient, without repeating the multiplications.
-inline double TermA(const DensityCoefficients& set, double w) {
+// Out of line on purpose: inlined into MixtureDensity, GCC runs out of x87 registers and spills
+// every power as an 80-bit value (fstpt / fldt), which doubles the latency of the chain; every
+// conversion of a volume concentration runs it up to eight times in a row.
+[[gnu::noinline]] double TermA(const DensityCoefficients& set, double w) {
   double sum = 0;
   double power = 1;  // w^(k-1)
   for (int k = 2; k <= 12; ++k) {

@@ -32,9 +32,10 @@ class FloatCheckedWork {
   void (*call_)(void*);
 };
 
-// Clears the exception flags, runs `work`, and names the first error it raised (overflow first when
-// several are set). Defined out of line and calling through a pointer: the compiler cannot move the
-// work across the flag tests.
+// Clears the error flags (only when one is set), runs `work`, and names the first error it raised
+// (overflow first when several are set). Underflow and inexact are never read and may stay set.
+// Defined out of line and calling through a pointer: the compiler cannot move the work across the
+// flag tests.
 FloatError RunCheckingFloatErrors(FloatCheckedWork work);
 
 // The report's words for an error, without the closing full stop ("Floating point overflow").
