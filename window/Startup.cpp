@@ -1,7 +1,9 @@
 #include "window/Startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include "window/Unit1.h"
 
@@ -15,6 +17,12 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
   // every window title, and the window's caption is "Destimer" alone. No help file is set up.
   QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
                                                      form::ApplicationTitle.size()));
+
+  // Qt's own texts (a field's context menu, the keys in it) in Slovak, where the system has Qt's
+  // translations; the window's own texts are Slovak already and pass through no translator.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
 
   TForm1 Form1;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

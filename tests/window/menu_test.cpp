@@ -3,6 +3,8 @@
 // function as main.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -162,6 +164,24 @@ class TestMenu : public QObject {
     const ProbeRun run = RunProbe(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.code, status);
+  }
+
+  // Qt's own texts, here a field's context menu, read Slovak where Qt's translations are installed
+  // (the package qt6-translations-l10n); the items are those of qtbase_sk.qm.
+  void qtTextsInSlovak() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_sk.qm")))
+      QSKIP("Qt's Slovak translations (qt6-translations-l10n) are not installed");
+    const ProbeRun run = RunProbe({"menu"});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, QStringLiteral("&Späť\tCtrl+Z\n"
+                                        "Zn&ovu\tCtrl+Y\n"
+                                        "Vys&trihnúť\tCtrl+X\n"
+                                        "&Kopírovať\tCtrl+C\n"
+                                        "V&ložiť\tCtrl+V\n"
+                                        "Odstrániť\n"
+                                        "Vybrať všetko\tCtrl+A\n"));
   }
 
   void titles() {
