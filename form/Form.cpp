@@ -40,22 +40,38 @@ constexpr HandBackRow HandBacks[] = {
 };
 
 // What a pick button does: an optional copy first, then ReturnPage (always its own page), then a
-// page or the pop-up menu. SpeedButton5 carries the spirit's temperature over, because page 2-3
-// needs it as its measuring temperature.
+// page or the pop-up menu, and the tooltip that says so. SpeedButton5 carries the spirit's
+// temperature over, because page 2-3 needs it as its measuring temperature.
 struct PickRow {
   std::string_view button;
   int returnPage;
   int showPage;  // NoPage: open the pop-up menu
+  std::string_view toolTip;
   std::string_view copyFrom = {};
   std::string_view copyTo = {};
 };
 
+constexpr std::string_view FromAirData =
+    "Vypočítať z atmosférického tlaku, teploty a vlhkosti vzduchu (strana 1A-6)";
+constexpr std::string_view VolumeConcentrationWays =
+    "Ponuka spôsobov, ako zistiť objemovú koncentráciu: z hmotnostného zlomku (strana 1A-2), "
+    "z údaja hustomera (strana 1B-1) alebo z údaja liehomera (strana 1B-2)";
+
 constexpr PickRow Picks[] = {
-    {"SpeedButton6", Page1A1, Page1A3}, {"SpeedButton7", Page1A3, NoPage},
-    {"SpeedButton8", Page1A5, Page1A1}, {"SpeedButton4", Page1A5, Page1A6},
-    {"SpeedButton1", Page1A7, Page1A6}, {"SpeedButton9", Page2_1, NoPage},
-    {"SpeedButton10", Page2_2, NoPage}, {"SpeedButton5", Page2_2, Page2_3, "Edit23", "Edit13"},
-    {"SpeedButton2", Page2_4, Page2_3}, {"SpeedButton3", Page2_4, Page2_2},
+    {"SpeedButton6", Page1A1, Page1A3, "Vypočítať z objemovej koncentrácie (strana 1A-3)"},
+    {"SpeedButton7", Page1A3, NoPage, VolumeConcentrationWays},
+    {"SpeedButton8", Page1A5, Page1A1,
+     "Vypočítať hustotu liehu z hmotnostného zlomku a teploty (strana 1A-1)"},
+    {"SpeedButton4", Page1A5, Page1A6, FromAirData},
+    {"SpeedButton1", Page1A7, Page1A6, FromAirData},
+    {"SpeedButton9", Page2_1, NoPage, VolumeConcentrationWays},
+    {"SpeedButton10", Page2_2, NoPage, VolumeConcentrationWays},
+    {"SpeedButton5", Page2_2, Page2_3,
+     "Vypočítať z materiálu meradla a teploty liehu (strana 2-3)", "Edit23", "Edit13"},
+    {"SpeedButton2", Page2_4, Page2_3,
+     "Vypočítať z materiálu meradla a teploty merania (strana 2-3)"},
+    {"SpeedButton3", Page2_4, Page2_2,
+     "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)"},
 };
 
 struct PopupItem {
@@ -253,6 +269,11 @@ Changes Form::handBack(std::string_view button) {
   }
   changes.showPage = ReturnPage;
   return changes;
+}
+
+std::string_view PickToolTip(std::string_view button) {
+  const PickRow* row = Find(Picks, &PickRow::button, button);
+  return row ? row->toolTip : std::string_view();
 }
 
 Changes Form::pick(std::string_view button) {

@@ -55,6 +55,9 @@ struct ListItems {
 
 inline constexpr int NoPage = -1;
 
+// A pick button's tooltip (UTF-8): the page or the choice it opens; empty for any other name.
+std::string_view PickToolTip(std::string_view button);
+
 // What an event changed, in the order it happened.
 struct Changes {
   std::vector<TextChange> texts;

@@ -174,6 +174,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void createMenus();
+  void createPageKeys();
   void buildPage(const form::Page& page, int index);
 
   void clicked(const QObject* component);

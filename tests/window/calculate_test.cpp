@@ -237,6 +237,35 @@ class TestCalculate : public QObject {
     QCOMPARE(h.messages.size(), 0u);
   }
 
+  // A result wider than its field shows its first digits (QLineEdit shows the end of a text it is
+  // given) and its tooltip holds it whole; a result that fits has no tooltip, nor has the emptied
+  // field after a long result. The long figure is the one a user reported on page 1A-7.
+  void longResultShowsItsStart() {
+    FormHarness h;
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    h.clickTab(destimer::form::Page1A7);
+    h.type("Edit17", "1,2");
+    h.type("Edit18", "20");
+    h.type("Edit50", "1e15");
+    h.click(h.form.Button10);
+    QLineEdit* volume = h.form.Edit51;
+    volume->repaint();  // QLineEdit scrolls to its cursor when it paints
+    QCOMPARE(volume->text(), QStringLiteral("1002856069826406.38"));
+    QCOMPARE(volume->cursorPosition(), 0);
+    QVERIFY2(volume->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < volume->width() / 4,
+             "the first digit is out of view");
+    QCOMPARE(volume->toolTip(), QStringLiteral("1002856069826406.38"));
+    QCOMPARE(h.form.Edit32->text(), QStringLiteral("1.002856"));
+    QCOMPARE(h.form.Edit32->toolTip(), QString());
+
+    h.type("Edit50", "2");
+    QCOMPARE(volume->text(), QString());
+    QCOMPARE(volume->toolTip(), QString());
+    h.click(h.form.Button10);
+    QCOMPARE(volume->text(), QStringLiteral("2.01"));
+    QCOMPARE(volume->toolTip(), QString());
+  }
+
   void clearRule_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("input");
