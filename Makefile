@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run asan-test fuzz-smoke package clean
+.PHONY: all deps configure build test run asan-test fuzz-smoke package windows clean
 
 all: build
 
@@ -32,6 +32,11 @@ fuzz-smoke: deps
 # The Debian package of both programs, in build/release.
 package: build
 	cd $(BUILD_DIR) && cpack
+
+# destimer-calc.exe for 64-bit Windows, tested under wine: build/windows/destimer-calc-*-win64.zip.
+windows:
+	./scripts/install-deps.sh windows
+	./scripts/build-windows.sh
 
 clean:
 	rm -rf build

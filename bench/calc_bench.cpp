@@ -9,6 +9,9 @@
 #include <string>
 
 #include "calc/catalogue.h"
+#include "calc/coefficients.h"
+#include "calc/dilution.h"
+#include "calc/oiml.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
 
@@ -41,6 +44,20 @@ void BM_MixtureDensity(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_MixtureDensity);
+
+// The same formula with a coefficient set passed by reference, as the official tables use it.
+void BM_MixtureDensityWithSet(benchmark::State& state) {
+  double w = 0.4;
+  double t = 15;
+  const DensityCoefficients* set = &OfficialCoefficients;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w);
+    benchmark::DoNotOptimize(t);
+    benchmark::DoNotOptimize(set);
+    benchmark::DoNotOptimize(MixtureDensity(*set, w, t));
+  }
+}
+BENCHMARK(BM_MixtureDensityWithSet);
 
 // The floor: one Horner evaluation of a polynomial of degree 11 in w plus degree 6 in t and the
 // 36 mixed terms, in extended precision, with no narrowing in between.
@@ -91,7 +108,7 @@ void BM_Calculator(benchmark::State& state, const CatalogueEntry& entry) {
   std::array<double, MaxArguments> values{};
   for (std::size_t i = 0; i < entry.argumentCount; ++i) values[i] = entry.arguments[i].typical;
   std::array<std::string, MaxResults> texts;
-  for (auto _ : state) benchmark::DoNotOptimize(entry.calculate(texts, values));
+  for (auto _ : state) benchmark::DoNotOptimize(entry.calculate(LegacyCoefficients, texts, values));
 }
 
 [[maybe_unused]] const bool calculatorsRegistered = [] {
@@ -109,6 +126,25 @@ void BM_CalcHydrometerAllSteps(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CalcHydrometer(text, 1000, 20));
 }
 BENCHMARK(BM_CalcHydrometerAllSteps);
+
+// An inverse table of the official set: a bisection down to adjacent long doubles.
+void BM_OimlMassStrengthFromDensity(benchmark::State& state) {
+  double rho = 848.4;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rho);
+    benchmark::DoNotOptimize(oiml::MassStrengthFromDensity(OfficialCoefficients, rho, 20));
+  }
+}
+BENCHMARK(BM_OimlMassStrengthFromDensity);
+
+void BM_Dilute(benchmark::State& state) {
+  double volume = 100;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(volume);
+    benchmark::DoNotOptimize(mixing::Dilute(OfficialCoefficients, volume, 96, 40));
+  }
+}
+BENCHMARK(BM_Dilute);
 
 }  // namespace
 }  // namespace destimer

@@ -5,6 +5,7 @@
 #include "calc/calculator.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
+#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -15,16 +16,14 @@ int WholeIndex(long double whole) {
   return whole >= 0 && whole <= AlcoholTableColumns + 1 ? static_cast<int>(whole) : 0;
 }
 
-}  // namespace
-
-double AlcoholTableCell(int row, int column) {
+double TableCell(const AlcoholTableData& table, int row, int column) {
   if (row < 1 || row > AlcoholTableRows || column < 1 || column > AlcoholTableColumns) {
     return MissingCell;
   }
-  return AlcoholTable[row - 1][column - 1];
+  return table[row - 1][column - 1];
 }
 
-double TrueStrengthFromReading(double temperature, double reading) {
+double StrengthFromTable(const AlcoholTableData& table, double temperature, double reading) {
   const long double T = temperature;
   const long double x = reading;
   // The grid: whole degrees and tenths of the reading around the point, each held as a double.
@@ -38,10 +37,10 @@ double TrueStrengthFromReading(double temperature, double reading) {
   const int j0 = WholeIndex(std::trunc(10 * static_cast<long double>(r0) + 1.00001L));
   const int j1 = WholeIndex(std::trunc(10 * static_cast<long double>(r1) + 1.00001L));
 
-  const long double a = AlcoholTableCell(i0, j0);
-  const long double b = AlcoholTableCell(i0, j1);
-  const long double c = AlcoholTableCell(i1, j0);
-  const long double d = AlcoholTableCell(i1, j1);
+  const long double a = TableCell(table, i0, j0);
+  const long double b = TableCell(table, i0, j1);
+  const long double c = TableCell(table, i1, j0);
+  const long double d = TableCell(table, i1, j1);
 
   if (a != MissingCell && b != MissingCell && c != MissingCell && d != MissingCell) {
     return static_cast<double>(
@@ -64,12 +63,34 @@ double TrueStrengthFromReading(double temperature, double reading) {
   return static_cast<double>(result);
 }
 
-bool CalcAlcoholmeter(std::string& text, double reading, double temperature) {
+}  // namespace
+
+const AlcoholTableData& AlcoholTableFor(const DensityCoefficients& set) {
+  return &set == &OfficialCoefficients ? OfficialAlcoholTable : AlcoholTable;
+}
+
+double AlcoholTableCell(int row, int column) { return TableCell(AlcoholTable, row, column); }
+
+double TrueStrengthFromReading(double temperature, double reading) {
+  return StrengthFromTable(AlcoholTable, temperature, reading);
+}
+
+double withSet::TrueStrengthFromReading(const DensityCoefficients& set, double temperature,
+                                        double reading) {
+  return StrengthFromTable(AlcoholTableFor(set), temperature, reading);
+}
+
+bool withSet::CalcAlcoholmeter(const DensityCoefficients& set, std::string& text, double reading,
+                               double temperature) {
   if (!(reading >= 0 && reading <= 100 && temperature >= 0 && temperature <= 30)) {
     return detail::Reject(text);
   }
-  text = FixedText(TrueStrengthFromReading(temperature, reading), 2);
+  text = FixedText(withSet::TrueStrengthFromReading(set, temperature, reading), 2);
   return true;
+}
+
+bool CalcAlcoholmeter(std::string& text, double reading, double temperature) {
+  return withSet::CalcAlcoholmeter(LegacyCoefficients, text, reading, temperature);
 }
 
 }  // namespace destimer

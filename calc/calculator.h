@@ -18,9 +18,6 @@ inline constexpr long double PercentToFraction = 0.01L;
 // The reference temperature of the density formula and of every calibration, degrees Celsius.
 inline constexpr double ReferenceTemperature = 20.0;
 
-// Density of pure ethanol at 20 degrees Celsius in kg/m3, rounded as the published tables have it.
-inline constexpr long double EthanolDensityRounded = 789.24L;
-
 // Cubic thermal expansion of the glass of hydrometers and alcoholmeters, per degree Celsius.
 inline constexpr long double GlassExpansion = 25e-6L;
 

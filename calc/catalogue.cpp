@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/vypocty.h"
+#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -15,13 +16,14 @@ namespace {
 using Texts = std::span<std::string, MaxResults>;
 using Values = std::span<const double, MaxArguments>;
 
-// Every core calculator writes its result texts through its leading parameters and takes its
-// numbers after them; the counts are read off the signature so the table cannot disagree with it.
+// Every core calculator takes the coefficient set first (calc/with_set.h), writes its result texts
+// through the parameters after it and takes its numbers after them; the counts are read off the
+// signature so the table cannot disagree with it.
 template <typename Function>
 struct Shape;
 
 template <typename... Parameters>
-struct Shape<bool (*)(Parameters...)> {
+struct Shape<bool (*)(const DensityCoefficients&, Parameters...)> {
   static constexpr bool isText[] = {std::is_same_v<Parameters, std::string&>...};
   static constexpr std::size_t texts =
       (std::size_t{0} + ... + static_cast<std::size_t>(std::is_same_v<Parameters, std::string&>));
@@ -35,11 +37,11 @@ struct Shape<bool (*)(Parameters...)> {
 };
 
 template <auto calculator>
-bool Call(Texts texts, Values values) {
+bool Call(const DensityCoefficients& set, Texts texts, Values values) {
   using S = Shape<decltype(calculator)>;
   return [&]<std::size_t... t, std::size_t... v>(std::index_sequence<t...>,
                                                  std::index_sequence<v...>) {
-    return calculator(texts[t]..., values[v]...);
+    return calculator(set, texts[t]..., values[v]...);
   }
   (std::make_index_sequence<S::texts>{}, std::make_index_sequence<S::values>{});
 }
@@ -59,42 +61,43 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
 }
 
 // Page 2-2 shows the volume of the solution in its top row; the calculator takes it third.
-bool EthanolFromVolumeInPageOrder(std::string& kvText, std::string& volumeText, double volume,
+bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& kvText,
+                                  std::string& volumeText, double volume,
                                   double volumeConcentration, double temperature, double factorFb) {
-  return CalcEthanolFromVolume(kvText, volumeText, volumeConcentration, temperature, volume,
-                               factorFb);
+  return withSet::CalcEthanolFromVolume(set, kvText, volumeText, volumeConcentration, temperature,
+                                        volume, factorFb);
 }
 
 constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
-    Define<&CalcMixtureDensity>("density", "1A-1",
+    Define<&withSet::CalcMixtureDensity>("density", "1A-1",
                                 {{"mass-fraction", "%", 40}, {"temperature", "°C", 15}},
                                 {"density [kg/m3]"}),
-    Define<&CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
+    Define<&withSet::CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
                                      {"volume concentration at 20 °C [%]"}),
-    Define<&CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
+    Define<&withSet::CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
                               {"mass fraction [%]"}),
-    Define<&CalcPycnometerFactor>("pycnometer", "1A-4",
+    Define<&withSet::CalcPycnometerFactor>("pycnometer", "1A-4",
                                   {{"coefficient", "1/°C", 0.0000088}, {"temperature", "°C", 25}},
                                   {"Fb"}),
-    Define<&CalcBuoyancyFactor>(
+    Define<&withSet::CalcBuoyancyFactor>(
         "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {"Fa"}),
-    Define<&CalcAirDensity>(
+    Define<&withSet::CalcAirDensity>(
         "air-density", "1A-6",
         {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
         {"density of air [kg/m3]"}),
-    Define<&CalcWaterVolume>(
+    Define<&withSet::CalcWaterVolume>(
         "water-volume", "1A-7",
         {{"air-density", "kg/m3", 1.2}, {"temperature", "°C", 20}, {"mass", "kg", 1000}},
         {"kw [dm3/kg]", "volume of water [dm3]"}),
-    Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
+    Define<&withSet::CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
                               {"density [kg/m3]", "specific volume [m3/kg]"}),
-    Define<&CalcHydrometer>("hydrometer", "1B-1",
+    Define<&withSet::CalcHydrometer>("hydrometer", "1B-1",
                             {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
                             {"volume concentration at 20 °C [%]"}),
-    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2",
+    Define<&withSet::CalcAlcoholmeter>("alcoholmeter", "1B-2",
                               {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
                               {"volume concentration at 20 °C [%]"}),
-    Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
+    Define<&withSet::CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
                                  {"km [dm3/kg]", "volume of ethanol [dm3]"}),
     Define<&EthanolFromVolumeInPageOrder>("ethanol-from-volume", "2-2",
@@ -103,9 +106,9 @@ constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
                                            {"temperature", "°C", 15},
                                            {"Fb", "", 1}},
                                           {"kv [dm3/dm3]", "volume of ethanol [dm3]"}),
-    Define<&CalcMeasureFactor>(
+    Define<&withSet::CalcMeasureFactor>(
         "measure", "2-3", {{"coefficient", "1/°C", 0.000036}, {"temperature", "°C", 30}}, {"Fb"}),
-    Define<&CalcMeterEthanol>("meter", "2-4",
+    Define<&withSet::CalcMeterEthanol>("meter", "2-4",
                               {{"volume", "dm3", 1000},
                                {"counter-difference", "dm3", 12.5},
                                {"not-recorded", "dm3", 3},
@@ -126,7 +129,8 @@ bool ReadNumber(std::string_view text, double& value) {
 
 std::span<const CatalogueEntry> Catalogue() { return Entries; }
 
-Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts) {
+Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
+                    const DensityCoefficients& set) {
   Evaluation evaluation;
   std::array<double, MaxArguments> values{};
   bool allConverted = true;
@@ -146,7 +150,7 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
 
   bool accepted = false;
   evaluation.floatError =
-      RunCheckingFloatErrors([&] { accepted = entry.calculate(evaluation.texts, values); });
+      RunCheckingFloatErrors([&] { accepted = entry.calculate(set, evaluation.texts, values); });
   if (evaluation.floatError != FloatError::none) {
     evaluation.outcome = Outcome::floatError;
     evaluation.texts = {};

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/coefficients.h"
 #include "calc/float_errors.h"
 
 namespace destimer {
@@ -37,8 +38,9 @@ struct CatalogueEntry {
   std::size_t argumentCount;
   std::array<std::string_view, MaxResults> results;
   std::size_t resultCount;
-  // The calculator: result texts out, the converted arguments in, its success flag back.
-  bool (*calculate)(std::span<std::string, MaxResults> texts,
+  // The calculator with a coefficient set (calc/with_set.h): result texts out, the converted
+  // arguments in, its success flag back. With LegacyCoefficients it is the page's calculator.
+  bool (*calculate)(const DensityCoefficients& set, std::span<std::string, MaxResults> texts,
                     std::span<const double, MaxArguments> values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
@@ -66,7 +68,9 @@ struct Evaluation {
 // number), then calls the calculator, both inside the floating-point check. Every text is read
 // before any outcome is looked at, so a floating-point error (a typed 1e400 overflows as it is
 // stored) wins over a text that did not convert, and that over a value out of range.
-// `texts` holds entry.argumentCount texts; the alcoholmeter table must be prepared.
-Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts);
+// `texts` holds entry.argumentCount texts; the alcoholmeter table must be prepared. The pages
+// compute with the legacy set unless asked for another.
+Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
+                    const DensityCoefficients& set = LegacyCoefficients);
 
 }  // namespace destimer

@@ -4,6 +4,7 @@
 
 #include "calc/calculator.h"
 #include "calc/vypocty.h"
+#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -21,12 +22,14 @@ double ValueOfText(const std::string& text) {
 
 }  // namespace
 
-bool CalcEthanolFromMass(std::string& kmText, std::string& volumeText, double mass,
-                         double volumeConcentration) {
+namespace withSet {
+
+bool CalcEthanolFromMass(const DensityCoefficients& set, std::string& kmText,
+                         std::string& volumeText, double mass, double volumeConcentration) {
   const double phi = volumeConcentration;
   if (!(mass >= 0 && phi >= 0 && phi <= 100)) return detail::Reject(kmText, volumeText);
-  const double w = static_cast<double>(MassFractionFromVolume(phi) * PercentToFraction);
-  const double rho20 = MixtureDensity(w, ReferenceTemperature);
+  const double w = static_cast<double>(MassFractionFromVolume(set, phi) * PercentToFraction);
+  const double rho20 = MixtureDensity(set, w, ReferenceTemperature);
   const double fa = BuoyancyFactor(rho20, 1.2);  // air of 1.2 kg/m3
   // km in dm3 of ethanol per kg of apparent mass: 10 = 1000 dm3/m3 over 100 %.
   const double km = static_cast<double>(10 * static_cast<long double>(phi) / rho20 * fa);
@@ -36,16 +39,17 @@ bool CalcEthanolFromMass(std::string& kmText, std::string& volumeText, double ma
   return true;
 }
 
-bool CalcEthanolFromVolume(std::string& kvText, std::string& volumeText, double volumeConcentration,
-                           double temperature, double volume, double factorFb) {
+bool CalcEthanolFromVolume(const DensityCoefficients& set, std::string& kvText,
+                           std::string& volumeText, double volumeConcentration, double temperature,
+                           double volume, double factorFb) {
   const double phi = volumeConcentration;
   if (!(phi >= 0 && phi <= 100 && temperature >= -20 && temperature <= 40 && volume >= 0 &&
         factorFb >= 0 && factorFb <= 2)) {
     return detail::Reject(kvText, volumeText);
   }
-  const double w = static_cast<double>(MassFractionFromVolume(phi) * PercentToFraction);
-  const double rho20 = MixtureDensity(w, ReferenceTemperature);
-  const double rhoT = MixtureDensity(w, temperature);
+  const double w = static_cast<double>(MassFractionFromVolume(set, phi) * PercentToFraction);
+  const double rho20 = MixtureDensity(set, w, ReferenceTemperature);
+  const double rhoT = MixtureDensity(set, w, temperature);
   // rhoT / rho20 turns the volume at t into the volume at 20 degrees C; phi / 100 is the ethanol's
   // share of it. The coefficient is shown rounded up at its fifth decimal.
   const double kv = static_cast<double>((rhoT / static_cast<long double>(rho20)) *
@@ -55,6 +59,20 @@ bool CalcEthanolFromVolume(std::string& kvText, std::string& volumeText, double 
       static_cast<double>(static_cast<long double>(ValueOfText(kvText)) * volume * factorFb);
   volumeText = FixedText(ethanol, 2);
   return true;
+}
+
+}  // namespace withSet
+
+bool CalcEthanolFromMass(std::string& kmText, std::string& volumeText, double mass,
+                         double volumeConcentration) {
+  return withSet::CalcEthanolFromMass(LegacyCoefficients, kmText, volumeText, mass,
+                                      volumeConcentration);
+}
+
+bool CalcEthanolFromVolume(std::string& kvText, std::string& volumeText, double volumeConcentration,
+                           double temperature, double volume, double factorFb) {
+  return withSet::CalcEthanolFromVolume(LegacyCoefficients, kvText, volumeText, volumeConcentration,
+                                        temperature, volume, factorFb);
 }
 
 bool CalcMeterEthanol(std::string& volumeText, double volume, double counterDifference,

@@ -4,6 +4,7 @@
 
 #include "calc/calculator.h"
 #include "calc/vypocty.h"
+#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -14,13 +15,14 @@ bool HydrometerInputsValid(double reading, double temperature) {
   return strongSpirit || weakSpirit;
 }
 
-double DensityAtPercent(double w, double temperature) {
-  return MixtureDensity(static_cast<double>(w * detail::PercentToFraction), temperature);
+double DensityAtPercent(const DensityCoefficients& set, double w, double temperature) {
+  return MixtureDensity(set, static_cast<double>(w * detail::PercentToFraction), temperature);
 }
 
 }  // namespace
 
-bool CalcHydrometer(std::string& text, double reading, double temperature) {
+bool withSet::CalcHydrometer(const DensityCoefficients& set, std::string& text, double reading,
+                             double temperature) {
   if (!HydrometerInputsValid(reading, temperature)) return detail::Reject(text);
 
   // The hydrometer's glass has expanded or shrunk since its calibration at 20 degrees C; to first
@@ -35,23 +37,29 @@ bool CalcHydrometer(std::string& text, double reading, double temperature) {
 
   double w = 100;  // mass fraction, %
   double step = 100;
-  double rho = DensityAtPercent(w, temperature);
+  double rho = DensityAtPercent(set, w, temperature);
   int n = 0;
   while (!(std::fabs(static_cast<long double>(rho) - corrected) <= tolerance) && n < stepLimit) {
     ++n;
     step = step / 2;
     // Too dense a mixture needs more ethanol.
     w = rho > corrected ? w + step : w - step;
-    rho = DensityAtPercent(w, temperature);
+    rho = DensityAtPercent(set, w, temperature);
   }
 
-  const double phi = static_cast<double>(DensityAtPercent(w, detail::ReferenceTemperature) /
-                                          detail::EthanolDensityRounded * w);
+  const double phi = static_cast<double>(DensityAtPercent(set, w, detail::ReferenceTemperature) /
+                                          EthanolDensityAt20 * w);
   // No mixture of 0..100 % matches: denser than water (the steps run out), lighter than pure
   // ethanol (the search settles above 100 % by mass, where the formula no longer falls steadily).
-  const bool noMatch = n >= stepLimit || w > 100 || phi > 100 || phi < 0;
+  // Between 0 and 100 % by mass the strength rises with w and stays above 0 and below 100
+  // (99.9995 at 100 %), so no test of phi itself is needed.
+  const bool noMatch = n >= stepLimit || w > 100;
   text = noMatch ? "-" : FixedText(phi, 2);
   return true;
+}
+
+bool CalcHydrometer(std::string& text, double reading, double temperature) {
+  return withSet::CalcHydrometer(LegacyCoefficients, text, reading, temperature);
 }
 
 }  // namespace destimer

@@ -36,14 +36,14 @@ long double TenPower(int k) {
   return std::strtold(text, nullptr);  // correctly rounded; no flag for k <= LargestTenPower
 }
 
-// digits x 10^scale in extended precision. Beyond the extended range the scaling is split in two
-// steps: an overflow is then raised by the arithmetic itself, and a tiny value fades to zero.
+// digits x 10^scale in extended precision, for whole digits >= 1. Beyond the extended range the
+// arithmetic itself raises the overflow, and a tiny value fades to zero in two steps.
 long double ScaleByTenPower(long double digits, std::int64_t scale) {
   if (digits == 0) return digits;
   if (scale >= 0) {
     if (scale <= LargestTenPower) return digits * TenPower(static_cast<int>(scale));
-    const auto rest = std::min<std::int64_t>(scale - LargestTenPower, LargestTenPower);
-    return digits * TenPower(LargestTenPower) * TenPower(static_cast<int>(rest));
+    // At least 10^4933, above the extended maximum (1.19 x 10^4932) whatever the digits.
+    return digits * TenPower(LargestTenPower) * 10;
   }
   const std::int64_t down = -scale;
   if (down <= LargestTenPower) return digits / TenPower(static_cast<int>(down));

@@ -20,6 +20,15 @@ using AlcoholTableData = std::array<AlcoholTableRow, AlcoholTableRows>;
 // The built-in table, mutable only so that PrepareAlcoholTable can repair it in place.
 extern AlcoholTableData AlcoholTable;
 
+// The same table made from the official coefficient set when the program is built. Complete, and
+// no cell lies above 100, so it needs no repair.
+extern const AlcoholTableData OfficialAlcoholTable;
+
+// The table made from `set`: OfficialAlcoholTable for OfficialCoefficients, AlcoholTable for
+// LegacyCoefficients (and any other set, since only these two have a table).
+struct DensityCoefficients;
+const AlcoholTableData& AlcoholTableFor(const DensityCoefficients& set);
+
 // Repairs `table` in place: a missing cell becomes 0.0 below the 500th column (readings up to 49.8)
 // and 100.0 from it on; then every cell above 100 becomes 100.0. All 32 rows, axis included.
 void PrepareAlcoholTable(AlcoholTableData& table);

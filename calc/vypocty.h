@@ -65,6 +65,16 @@ double MixtureDensity(double w, double t);
 // every caller), by the fixed-point iteration w = phi * rho(1, 20) / rho(w, 20) to within 0.001 %.
 double MassFractionFromVolume(double volumeConcentration);
 
+// The same four with a coefficient set (calc/coefficients.h), evaluated in the same order with the
+// same narrowings; the forms above use LegacyCoefficients and give its results bit for bit.
+// rho(1, 20) of the iteration is the set's ethanolDensityOfFormula.
+struct DensityCoefficients;
+double DensityTermA(const DensityCoefficients& set, double w);
+double DensityTermB(const DensityCoefficients& set, double t);
+double DensityTermC(const DensityCoefficients& set, double w, double t);
+double MixtureDensity(const DensityCoefficients& set, double w, double t);
+double MassFractionFromVolume(const DensityCoefficients& set, double volumeConcentration);
+
 // Page 1A-1: density (2 decimals) from the mass fraction in % (0..100) and the temperature (-20..40).
 bool CalcMixtureDensity(std::string& densityText, double massFractionPercent, double temperature);
 

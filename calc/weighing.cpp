@@ -1,8 +1,8 @@
 // Weighing in air: the air-buoyancy factor, the density of moist air, and water from its mass.
-#include <cmath>
 #include <string>
 
 #include "calc/calculator.h"
+#include "calc/extended_exp.h"
 #include "calc/vypocty.h"
 
 namespace destimer {
@@ -31,7 +31,7 @@ bool CalcAirDensity(std::string& densityText, double pressure, double temperatur
     return detail::Reject(densityText);
   }
   // Saturation vapour pressure of water in Pa, an exponential fit.
-  const double e = static_cast<double>(691.12L * std::exp(0.0607851L * temperature));
+  const double e = static_cast<double>(691.12L * ExtendedExp(0.0607851L * temperature));
   const long double dryAir = 0.00348488L * pressure;
   const long double vapour = (0.00131689L * humidity) * detail::PercentToFraction * (e / 100.0L);
   const double rho = static_cast<double>((dryAir - vapour) / (273.15L + temperature) * 100);

@@ -1,10 +1,12 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
+#include "cli/materials.h"
 
 namespace destimer::cli {
 namespace {
@@ -34,10 +36,16 @@ void PrepareAlcoholTableOnce() {
   static_cast<void>(prepared);
 }
 
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments) {
+Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
+                       const DensityCoefficients& set) {
   PrepareAlcoholTableOnce();
 
-  const Evaluation evaluation = Evaluate(command, arguments);
+  // A material's name stands for its coefficient text (pycnometer, measure).
+  std::array<std::string_view, MaxArguments> texts{};
+  const std::size_t count = std::min(arguments.size(), MaxArguments);
+  for (std::size_t i = 0; i < count; ++i) texts[i] = CoefficientOf(command.name, i, arguments[i]);
+
+  const Evaluation evaluation = Evaluate(command, std::span(texts.data(), count), set);
   switch (evaluation.outcome) {
     case destimer::Outcome::floatError:
       return {Status::floatError, std::string(FloatErrorMessage(evaluation.floatError)) + "."};
@@ -52,7 +60,7 @@ Outcome RunCalculation(const Command& command, std::span<const std::string_view>
   return {Status::ok, std::move(joined)};
 }
 
-Outcome RunCommandWords(std::span<const std::string_view> words) {
+Outcome RunCommandWords(std::span<const std::string_view> words, const DensityCoefficients& set) {
   if (words.empty()) return {Status::usage, "no command given"};
   const Command* command = FindCommand(words[0]);
   if (command == nullptr) return {Status::usage, "unknown command '" + std::string(words[0]) + "'"};
@@ -63,7 +71,8 @@ Outcome RunCommandWords(std::span<const std::string_view> words) {
                                (command->argumentCount == 1 ? " argument: " : " arguments: ") +
                                CommandSynopsis(*command).substr(command->name.size() + 1)};
   }
-  return RunCalculation(*command, arguments);
+  if (auto ambiguous = AmbiguousMaterial(command->name, arguments)) return *ambiguous;
+  return RunCalculation(*command, arguments, set);
 }
 
 std::string CommandSynopsis(const Command& command) {

@@ -32,12 +32,15 @@ inline std::span<const Command> Commands() { return Catalogue(); }
 // there is none.
 const Command* FindCommand(std::string_view word);
 
-// The catalogue's evaluation of `arguments`, as a status and a text.
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments);
+// The catalogue's evaluation of `arguments`, as a status and a text. The pages compute with the
+// legacy set unless asked for another.
+Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
+                       const DensityCoefficients& set = LegacyCoefficients);
 
 // words[0] names the command, the rest are its arguments. An unknown command or a wrong count of
 // arguments is a usage error whose message fits on one line.
-Outcome RunCommandWords(std::span<const std::string_view> words);
+Outcome RunCommandWords(std::span<const std::string_view> words,
+                        const DensityCoefficients& set = LegacyCoefficients);
 
 // "density MASS-FRACTION[%] TEMPERATURE[°C]"
 std::string CommandSynopsis(const Command& command);

@@ -5,10 +5,15 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace destimer::cli {
 
 inline constexpr std::string_view ProgramName = "destimer-calc";
+
+// The options the program knows, as they are written ("--decimal-comma"). Options go before the
+// command word; after it every word is an argument, so "-5" is always a number.
+std::vector<std::string_view> OptionNames();
 
 // `arguments` leaves out the program's own name. `in` is read only by a batch of standard input.
 int RunProgram(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,

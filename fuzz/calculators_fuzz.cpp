@@ -65,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace destimer::fuzz;
   if (size < 1) return 0;
   const CatalogueEntry& entry = Catalogue()[data[0] % CalculatorCount];
+  // Both coefficient sets: the pages' legacy one and the official one of the printed tables.
+  const DensityCoefficients& set =
+      (data[0] / CalculatorCount) % 2 == 0 ? LegacyCoefficients : OfficialCoefficients;
   Doubles in(data + 1, size - 1);
   std::array<double, MaxArguments> values{};
   for (std::size_t i = 0; i < entry.argumentCount; ++i) values[i] = in.Next();
@@ -72,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   [](double x) { return std::isfinite(x); });
   std::array<std::string, MaxResults> texts;
   bool ok = false;
-  const FloatError error = RunCheckingFloatErrors([&] { ok = entry.calculate(texts, values); });
+  const FloatError error = RunCheckingFloatErrors([&] { ok = entry.calculate(set, texts, values); });
   CheckOutcome(entry, ok, error, finite, std::span(texts.data(), entry.resultCount));
   return 0;
 }

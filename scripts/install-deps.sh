@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and only those that are missing.
 # Runs apt-get through sudo when not root. Nothing is downloaded outside the package manager.
+# `install-deps.sh windows` installs what the Windows cross build (`make windows`) needs instead.
 set -euo pipefail
+
+windows_packages=(
+  cmake ninja-build make g++        # the build machine's table generator and reference program
+  g++-mingw-w64-x86-64-posix        # the cross compilers, with std::thread
+  googletest                        # GoogleTest's sources, built for Windows
+  wine64                            # runs the tests and the program
+)
 
 packages=(
   cmake ninja-build make g++        # tool chain
@@ -14,6 +22,10 @@ packages=(
   fonts-liberation2                 # a face as narrow as MS Sans Serif, so long labels fit
   qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
 )
+
+if [ "${1:-}" = windows ]; then
+  packages=("${windows_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"pure_ethanol_a_little_below_100", 100, true, "100.00"},
                     ConversionCase{"forty", 40, true, "47.39"}, ConversionCase{"half", 50, true, "57.89"},
                     ConversionCase{"strong", 87.5, true, "91.40"},
+                    // 13.66508..., which an ethanol density of 789.25 would take below 13.665.
+                    ConversionCase{"eleven", 11, true, "13.67"},
                     ConversionCase{"minus_zero", -0.0, true, "-0.00"},
                     ConversionCase{"below", std::nextafter(0.0, -1.0), false, "-"},
                     ConversionCase{"above", std::nextafter(100.0, 101.0), false, "-"}),

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MassCase{"half", 1000, 50, true, "0.53817", "538.17"},
                     // The volume is the shown km times the mass: 0.42239 x 1 rounds to 0.42.
                     MassCase{"one_kilogram_uses_the_shown_km", 1, 40, true, "0.42239", "0.42"},
+                    // km is 0.4223919...: times the mass unrounded it would give 42239.19.
+                    MassCase{"large_mass_uses_the_shown_km", 100000, 40, true, "0.42239", "42239.00"},
                     MassCase{"no_ethanol", 100, 0, true, "0.00000", "0.00"},
                     MassCase{"zero_mass", 0, 40, true, "0.42239", "0.00"},
                     MassCase{"minus_zero_mass", -0.0, 40, true, "0.42239", "-0.00"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -20,15 +21,23 @@ struct ParseCase : testing_support::NamedCase {
 
 class ParseNumberTable : public testing::TestWithParam<ParseCase> {};
 
+// Every row, valid or not, lies inside the double range (or below it): reading it raises no error.
 TEST_P(ParseNumberTable, AcceptsExactlyTheSyntax) {
   const ParseCase& c = GetParam();
   double value = 12345;
-  const bool valid = ParseNumber(CommaToPoint(c.text), value);
+  bool valid = false;
+  EXPECT_EQ(RunCheckingFloatErrors([&] { valid = ParseNumber(CommaToPoint(c.text), value); }),
+            FloatError::none)
+      << '"' << c.text << '"';
   ASSERT_EQ(valid, c.valid) << '"' << c.text << '"';
   if (c.valid) {
     EXPECT_EQ(value, c.value) << '"' << c.text << '"';
   }
 }
+
+// 10^4699 x 10^-4940: the scaling by 10^-4940 lies beyond the extended range and is done in two
+// steps, 10^-4932 and then 10^-8; only a mantissa of more than 4,600 digits leaves a double above 0.
+const std::string longMantissa = "1" + std::string(4699, '0') + "e-4940";
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseNumberTable,
@@ -46,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"tiny_becomes_zero", "1e-400", true, 0},
         ParseCase{"subnormal", "4.9406564584124654e-324", true, std::numeric_limits<double>::denorm_min()},
         ParseCase{"huge_negative_exponent", "1e-99999999999999999999", true, 0},
+        ParseCase{"long_mantissa_scaled_down_in_two_steps", longMantissa.c_str(), true, 1e-241},
+        // 134561288349335 / 10^22, both exact in extended precision: one rounding to the double.
+        ParseCase{"small_coefficient", "1.34561288349335e-8", true, 1.34561288349335e-8},
         ParseCase{"empty", "", false, 0}, ParseCase{"blanks_only", "   ", false, 0},
         ParseCase{"lone_minus", "-", false, 0}, ParseCase{"lone_plus", "+", false, 0},
         ParseCase{"blanks_and_sign", "  -", false, 0},
@@ -91,6 +103,18 @@ TEST(ParseNumber, DigitsAccumulateInExtendedPrecision) {
   EXPECT_EQ(value, 0.9007199254740993);
 }
 
+TEST(ParseNumber, ExactPowersOfTenGiveTheNearestDouble) {
+  // 10^k is exact in extended precision up to k = 27, so 1eK and 1e-K each round once to a double:
+  // the nearest, which the C library's correctly rounded strtod gives too.
+  for (int k = 0; k <= 27; ++k) {
+    for (const std::string& text : {"1e" + std::to_string(k), "1e-" + std::to_string(k)}) {
+      double value = 0;
+      ASSERT_TRUE(ParseNumber(text, value)) << text;
+      EXPECT_EQ(value, std::strtod(text.c_str(), nullptr)) << text;
+    }
+  }
+}
+
 TEST(CommaToPoint, ReplacesEveryCommaAndKeepsTheRest) {
   EXPECT_EQ(CommaToPoint("1,000,5 x"), "1.000.5 x");
   EXPECT_EQ(CommaToPoint(""), "");
@@ -129,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"exponent_form_small", 1.4e36, 0, " 1.4E+0036"},
         FixedCase{"exponent_form_carry", 9.96e100, 2, " 1.0E+0101"},
         FixedCase{"exponent_form_max", 1.7976931348623157e308, 2, " 1.8E+0308"},
+        // The third significant digit is 5: half rounds away from zero.
+        FixedCase{"exponent_form_half_up", 1.25e40, 2, " 1.3E+0040"},
+        FixedCase{"exponent_form_from_2_120", 0x1p120, 2, " 1.3E+0036"},
         FixedCase{"in_full_below_2_120", 1e36, 2, "1000000000000000040000000000000000000.00"}),
     testing_support::CaseName());
 

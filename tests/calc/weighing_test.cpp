@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OneTextCase{"water", 1000, 1.2, 0, true, "1.0010500"},
                     OneTextCase{"ethanol", 789.24, 1.2, 0, true, "1.0013705"},
                     OneTextCase{"as_dense_as_the_weights", 8000, 1.3, 0, true, "1.0000000"},
+                    // 1.00000004064: weights of 8001 kg/m3 would take it over 1.00000005.
+                    OneTextCase{"a_little_lighter_than_the_weights", 7998, 1.3, 0, true, "1.0000000"},
                     OneTextCase{"as_dense_as_air", 1.2, 1.2, 0, true, "1.9998500"},
                     OneTextCase{"lowest_air", 1000, 1, 0, true, "1.0008750"},
                     OneTextCase{"air_just_below_extended_bound", 1000, std::nextafter(1.3001, 0.0), 0, true, "1.0011376"},
@@ -118,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTextCase{"volume_from_unrounded_kw", 1.2, 20, 1000, true, "1.002856", "1002.86"},
         TwoTextCase{"densest_water", 1, 4, 250.5, true, "1.000906", "250.73"},
         TwoTextCase{"warmest_water", 1.3, 40, 10, true, "1.009004", "10.09"},
+        TwoTextCase{"freezing_water", 1.2, 0, 1000, true, "1.001213", "1001.21"},
         TwoTextCase{"zero_mass", 1.2, 20, 0, true, "1.002856", "0.00"},
         TwoTextCase{"minus_zero_mass", 1.2, 20, -0.0, true, "1.002856", "-0.00"},
         TwoTextCase{"air_typed_1_30001_is_above_the_bound", 1.30001, 20, 1, false, "-", "-"},

@@ -25,13 +25,43 @@ void PrintTo(const ReadLine& line, std::ostream* os) {
   *os << (line.tooLong ? "too long: " : "") << ::testing::PrintToString(line.text);
 }
 
-std::vector<ReadLine> ReadAll(const std::string& input) {
-  std::istringstream in(input);
+// A source that hands out one byte per read, as a slow pipe or a terminal may: every line, mark
+// and UTF-16 unit then arrives in pieces.
+class TrickleSource : public std::streambuf {
+ public:
+  explicit TrickleSource(std::string data) : data_(std::move(data)) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (next_ == data_.size()) return traits_type::eof();
+    setg(&data_[next_], &data_[next_], &data_[next_] + 1);
+    ++next_;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string data_;
+  std::size_t next_ = 0;
+};
+
+std::vector<ReadLine> ReadAll(std::istream& in) {
   LineReader reader(in);
   std::vector<ReadLine> lines;
   while (const auto line = reader.Next()) lines.push_back({std::string(line->text), line->tooLong});
   EXPECT_FALSE(reader.ReadFailed());
   return lines;
+}
+
+std::vector<ReadLine> ReadAll(const std::string& input) {
+  std::istringstream in(input);
+  return ReadAll(in);
+}
+
+std::vector<ReadLine> ReadTrickled(const std::string& input) {
+  TrickleSource source(input);
+  std::istream in(&source);
+  return ReadAll(in);
 }
 
 const std::string longest(MaxLineLength, 'x');
@@ -47,6 +77,10 @@ void PrintTo(const ReaderCase& row, std::ostream* os) { *os << row.name; }
 class LineReading : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(LineReading, GivesTheLines) { EXPECT_EQ(ReadAll(GetParam().input), GetParam().lines); }
+
+TEST_P(LineReading, GivesTheSameLinesReadByteByByte) {
+  EXPECT_EQ(ReadTrickled(GetParam().input), GetParam().lines);
+}
 
 const ReaderCase readerCases[] = {
     {"EmptyInputHasNoLines", "", {}},
@@ -65,6 +99,22 @@ const ReaderCase readerCases[] = {
     {"ManyTimesTooLong",
      std::string(5 * MaxLineLength + 7, 'q') + "\nz",
      {{std::string(MaxLineLength, 'q'), true}, {"z", false}}},
+    {"LinesAcrossManyBlocks",
+     [] {
+       std::string lines;
+       for (int i = 0; i < 10'000; ++i) lines += "density 0 20\n";
+       return lines + longest;
+     }(),
+     [] {
+       std::vector<ReadLine> lines(10'000, {"density 0 20", false});
+       lines.push_back({longest, false});
+       return lines;
+     }()},
+    {"Utf8MarkGoes", "\xEF\xBB\xBF#a\r\nb", {{"#a", false}, {"b", false}}},
+    {"Utf8MarkCountsNotTowardsTheLength", "\xEF\xBB\xBF" + longest, {{longest, false}}},
+    {"Utf16LittleEndianWithCrLf", "\xFF\xFE" "a\0\t\0""1\0\r\0\n\0""b\0"s,
+     {{"a\t1", false}, {"b", false}}},
+    {"Utf16BigEndian", "\xFE\xFF" "\0a\0\n\0b"s, {{"a", false}, {"b", false}}},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, LineReading, ::testing::ValuesIn(readerCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -125,7 +175,8 @@ class Splitting : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Splitting, GivesTheFields) {
   std::vector<std::string> fields;
-  for (std::string_view field : SplitFields(GetParam().line)) fields.emplace_back(field);
+  std::string unquoted;
+  for (std::string_view field : SplitFields(GetParam().line, unquoted)) fields.emplace_back(field);
   EXPECT_EQ(fields, GetParam().fields);
 }
 
@@ -137,6 +188,16 @@ const SplitCase splitCases[] = {
     {"SemicolonsWithDecimalCommas", "density;0,5;20", {"density", "0,5", "20"}},
     {"MixedRunsCountAsOne", "  density ;\t0,5 ;; 20;;;", {"density", "0,5", "20"}},
     {"OtherWhiteSpaceIsPartOfAField", "density\v0\f20", {"density\v0\f20"}},
+    {"QuotedCells", R"("density";"40,5";"20")", {"density", "40,5", "20"}},
+    {"QuotedAndPlainCells", R"(density;"40,5";20)", {"density", "40,5", "20"}},
+    {"SeparatorsInsideQuotesBelongToTheField", R"("a; b	c" d)", {"a; b\tc", "d"}},
+    {"DoubledQuoteIsAQuote", R"("say ""40""";"""";x)", {"say \"40\"", "\"", "x"}},
+    {"CommaAfterQuotesIsNoSeparator", R"("1,5","2")", {"1,5,\"2\""}},
+    {"EmptyQuotedCellIsNoField", R"("density";"";"40";"";"20";"")", {"density", "40", "20"}},
+    {"TextAfterTheClosingQuoteBelongsToTheField", R"("40"5;6)", {"405", "6"}},
+    {"QuoteInsideAPlainFieldIsKept", R"(a"b "c)", {"a\"b", "c"}},
+    {"UnclosedQuoteRunsToTheEnd", R"("a;b)", {"a;b"}},
+    {"LoneQuote", R"(x ")", {"x"}},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, Splitting, ::testing::ValuesIn(splitCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -188,9 +249,21 @@ const LineCase lineCases[] = {
     {"OverlongEncoding", "density \xc0\xaf 20", false, "error: line is not UTF-8 text"},
     {"Surrogate", "density \xed\xa0\x80 20", false, "error: line is not UTF-8 text"},
     {"BeyondUnicode", "density \xf4\x90\x80\x80 20", false, "error: line is not UTF-8 text"},
+    {"OverlongThreeByteForm", "density 0 20\xe0\x9f\xbf", false, "error: line is not UTF-8 text"},
+    {"SequenceCutBeforeItsLastByte", "density \xe2\x82 20", false,
+     "error: line is not UTF-8 text"},
+    {"FirstThreeByteForm", "density 0 20\xe0\xa0\x80", false,
+     "error: Chybne zadané vstupné údaje"},
+    {"LastCodePoint", "density 0 20\xf4\x8f\xbf\xbf", false,
+     "error: Chybne zadané vstupné údaje"},
     {"ValidUtf8ThatIsNoNumber", "density 0 20\xc2\xb0", false,
      "error: Chybne zadané vstupné údaje"},
     {"ValidUtf8CommandIsEchoed", "hustôta 0 20", false, "error: unknown command 'hustôta'"},
+    {"QuotedCells", R"("density";"0,5";"20")", false, "997.25"},
+    {"QuotedCommentIsSkipped", R"("# reading; temperature";"x")", false, std::nullopt},
+    {"EmptyQuotedCellsAreSkipped", R"("";"";"")", false, std::nullopt},
+    {"UnquotedCommandIsEchoed", R"("den""sity";40;20)", false,
+     "error: unknown command 'den\"sity'"},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, Answering, ::testing::ValuesIn(lineCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -121,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(FloatErrors, SingleCalculation, ::testing::ValuesIn(flo
 const std::string Synopsis =
     "usage: destimer-calc COMMAND ARG...     one calculation\n"
     "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
-    "       destimer-calc table              the prepared alcoholmeter table\n"
+    "       destimer-calc [OPTION]... table  the prepared alcoholmeter table\n"
+    "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
+    "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
+    "       destimer-calc [OPTION]... dilute|blend ARG... dilution with water, blending\n"
     "       destimer-calc --help | --version\n";
 
 const Case usageErrors[] = {
@@ -130,7 +134,37 @@ const Case usageErrors[] = {
     {"UnknownOption",
      {"--frobnicate"},
      "",
-     "destimer-calc: unknown command '--frobnicate'\n" + TryHelp,
+     "destimer-calc: unknown option '--frobnicate'\n" + TryHelp,
+     2},
+    {"UnknownOptionBeforeACommand",
+     {"--precision", "2", "density", "40", "20"},
+     "",
+     "destimer-calc: unknown option '--precision'\n" + TryHelp,
+     2},
+    {"DecimalCommaIsForTheTableOnly",
+     {"--decimal-comma", "density", "40", "20"},
+     "",
+     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
+     2},
+    {"DecimalCommaWithoutACommand",
+     {"--decimal-comma"},
+     "",
+     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
+     2},
+    {"DecimalCommaTakesNoValue",
+     {"--decimal-comma=yes", "table"},
+     "",
+     "destimer-calc: --decimal-comma takes no value\n" + TryHelp,
+     2},
+    {"OptionAfterTheCommandWordIsAnArgument",
+     {"table", "--decimal-comma"},
+     "",
+     "destimer-calc: table takes no arguments\n" + TryHelp,
+     2},
+    {"MaterialNamesMoreThanOne",
+     {"pycnometer", "s", "25"},
+     "",
+     "destimer-calc: 's' names more than one material: Simax, Sial\n" + TryHelp,
      2},
     {"TooFewArguments",
      {"density", "5"},
@@ -221,6 +255,35 @@ TEST(Table, HasTheReadingAxisAndOneRowPerTemperature) {
   EXPECT_EQ(Cells(lines[31])[1001], "98.27");  // the corner cell
 }
 
+TEST(Table, WithDecimalCommasHasTheSameCells) {
+  const ProgramRun plain = RunCalc({"table"});
+  const ProgramRun run = RunCalc({"--decimal-comma", "table"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> plainLines = Lines(plain.out);
+  ASSERT_EQ(lines.size(), 32u);
+  ASSERT_EQ(plainLines.size(), 32u);
+  EXPECT_THAT(lines[0], StartsWith("t;0,0;0,1;0,2;0,3;"));
+  EXPECT_THAT(lines[1], StartsWith("0;0,75;0,85;0,95;1,06;1,16;"));
+  EXPECT_EQ(Cells(lines[31])[501], "46,22");   // 30 degrees, reading 50
+  EXPECT_EQ(Cells(lines[31])[1001], "98,27");  // the corner cell
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    std::string expected = plainLines[row];
+    std::ranges::replace(expected, '.', ',');
+    EXPECT_EQ(lines[row], expected) << "line " << row;
+  }
+}
+
+TEST(Help, ListsTheOptionsAndTheMaterials) {
+  const ProgramRun run = RunCalc({"--help"});
+  EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table oiml-table: "));
+  EXPECT_THAT(run.out, HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
+                                 "Sial 0.000013, Neutral 0.000017, KS 0.000024, Unihost 0.000027\n"));
+  EXPECT_THAT(run.out,
+              HasSubstr("\n  measure: Iný 0.0, Oceľ 0.000036, Nerez 0.000048, Británium 0.000061\n"));
+}
+
 // Lines as a spreadsheet export writes them (';', decimal commas, CR LF) mixed with hand-typed ones
 // and with lines that no one should have to see crash the program.
 const std::string mixedBatch =
@@ -302,9 +365,37 @@ TEST(Batch, MissingFileIsReportedWithTheReason) {
 TEST(Batch, DirectoryIsReportedWithTheReason) {
   const ProgramRun run = RunCalc({"batch", "/"});
   EXPECT_EQ(run.out, "");
+#ifdef _WIN32
+  // Windows refuses to open a directory as a file at all.
+  EXPECT_EQ(run.err, "destimer-calc: cannot open '/': Permission denied\n");
+#else
   EXPECT_EQ(run.err, "destimer-calc: cannot read '/': Is a directory\n");
+#endif
   EXPECT_EQ(run.status, 2);
 }
+
+#ifndef _WIN32
+TEST(Batch, UnreadableStandardInputIsReportedWithTheReason) {
+  const ProgramRun run = test::RunCalcOnFiles({"batch"}, "/", nullptr);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "destimer-calc: cannot read 'standard input': Is a directory\n");
+  EXPECT_EQ(run.status, 2);
+}
+
+TEST(Batch, AnswersEachLineWhileTheInputStaysOpen) {
+  const test::OpenPipeRun run = test::RunBatchThroughOpenPipe({"density 0 20", "water-density 20"});
+  EXPECT_EQ(run.answers, (std::vector<std::string>{"998.20", "998.20\t0.00100180"}));
+  EXPECT_EQ(run.status, 0);
+}
+#endif
+
+#ifdef __linux__
+TEST(Output, FailedWriteOfAnAnswerIsAnError) {
+  const ProgramRun run = test::RunCalcOnFiles({"density", "0", "20"}, nullptr, "/dev/full");
+  EXPECT_EQ(run.err, "destimer-calc: cannot write the output\n");
+  EXPECT_EQ(run.status, 2);
+}
+#endif
 
 TEST(Batch, OverlongLineIsAnsweredAndTheNextOneRead) {
   const std::string input = "density 0 " + std::string(1'000'000, '0') + "\nwater-density 20\n";

@@ -1,0 +1,139 @@
+// The International Alcoholometric Tables (OIML R 22, EU Directive 76/766/EEC) as functions of
+// either coefficient set, and one data table that describes them for the front ends.
+//
+// Symbols: p strength by mass in % (0..100), q strength by volume at 20 degrees C in % (0..100),
+// rho density in kg/m3 at t degrees C, rho20 at 20 degrees C, t from -20 to +40 degrees C, all
+// bounds inclusive. q = p * rho20(p) / 789.24, the forward conversion of the pages. The formula
+// gives pure ethanol a hair less than 789.24, so q(100) is a little below 100; a q from q(100) to
+// 100 means p = 100, as in the alcoholmeter rule.
+//
+// Inverse tables (a strength from a density or a reading, p from q) solve the formula by bisection
+// on p in extended precision until the two ends are adjacent long doubles (about 70 halvings of
+// 0..100): the root is found to about 1e-17 %, so what remains is the formula's own rounding
+// (about 1e-13 %), far below the sixth decimal. The density falls steadily with p at every t of
+// the range (checked on a grid of 0.1 % and 1 degree C), and q grows steadily with p, so each
+// inverse has one root.
+//
+// Failure: std::nullopt for an argument outside the table's domain, never an extrapolated value.
+// A density beyond that of water or of pure ethanol at t is outside the domain; so is a reading
+// that, corrected for the instrument's glass, gives one. Nothing throws.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/coefficients.h"
+
+namespace destimer::oiml {
+
+using Result = std::optional<double>;
+
+// Cubic expansion coefficients in 1/degree C: of the instruments' glass (VIII, IX: soda-lime;
+// X: borosilicate) and of a steel measure (XI). A reading rho' of an instrument calibrated at
+// 20 degrees C stands for the true density rho_t = rho' / (1 + alpha (t - 20)).
+inline constexpr double SodaLimeGlassExpansion = 25e-6;
+inline constexpr double BorosilicateGlassExpansion = 10e-6;
+inline constexpr double SteelMeasureExpansion = 36e-6;
+// Weighing in air (XII): air of 1.2 kg/m3 against weights of 8000 kg/m3.
+inline constexpr double WeighingAirDensity = 1.2;
+inline constexpr double WeightsDensity = 8000;
+
+// I: rho (kg/m3) from p and t.
+Result DensityFromMassStrength(const DensityCoefficients& set, double p, double t);
+// II: rho (kg/m3) from q and t.
+Result DensityFromVolumeStrength(const DensityCoefficients& set, double q, double t);
+// IIIa / IIIb: rho20 (kg/m3) / q from p.
+Result Density20FromMassStrength(const DensityCoefficients& set, double p);
+Result VolumeStrengthFromMassStrength(const DensityCoefficients& set, double p);
+// IVa / IVb: rho20 (kg/m3) / p from q.
+Result Density20FromVolumeStrength(const DensityCoefficients& set, double q);
+Result MassStrengthFromVolumeStrength(const DensityCoefficients& set, double q);
+// Va / Vb: p / q from rho20, which must lie from rho(100 %, 20) to rho(0, 20).
+Result MassStrengthFromDensity20(const DensityCoefficients& set, double rho20);
+Result VolumeStrengthFromDensity20(const DensityCoefficients& set, double rho20);
+// VI / VII: p / q from the true density rho at t, from rho(100 %, t) to rho(0, t).
+Result MassStrengthFromDensity(const DensityCoefficients& set, double rho, double t);
+Result VolumeStrengthFromDensity(const DensityCoefficients& set, double rho, double t);
+// VIIIa / VIIIb: p / q from the reading (0..100) of an alcoholmeter graduated in % mass / % vol at
+// 20 degrees C, read at t. The mark's density is rho20 of the reading (IIIa / IVa); the glass
+// (alpha, any finite value with 1 + alpha (t - 20) > 0) turns it into the true density at t.
+Result MassStrengthFromMassAlcoholmeter(const DensityCoefficients& set, double reading, double t,
+                                        double alpha);
+Result VolumeStrengthFromVolumeAlcoholmeter(const DensityCoefficients& set, double reading,
+                                            double t, double alpha);
+// IXa / IXb (alpha = 25e-6) and Xa / Xb (alpha = 10e-6): p / q from the reading in kg/m3 (> 0) of a
+// hydrometer calibrated at 20 degrees C, read at t.
+Result MassStrengthFromHydrometer(const DensityCoefficients& set, double reading, double t,
+                                  double alpha);
+Result VolumeStrengthFromHydrometer(const DensityCoefficients& set, double reading, double t,
+                                    double alpha);
+// XIa / XIb: dm3 of ethanol at 20 degrees C in 100 dm3 measured at t in a steel measure calibrated
+// at 20 degrees C, from p / q and t:
+//   V = 100 (1 + 36e-6 (t - 20)) * rho(p, t) / rho20(p) * q / 100.
+Result EthanolInMeasureFromMassStrength(const DensityCoefficients& set, double p, double t);
+Result EthanolInMeasureFromVolumeStrength(const DensityCoefficients& set, double q, double t);
+// XIIa / XIIb: dm3 of ethanol at 20 degrees C in 100 kg (apparent mass) weighed in air at t, from
+// p / q and t. The true mass is M = 100 (1 - 1.2 / 8000) / (1 - 1.2 / rho(p, t)) kg, the buoyancy
+// in full (not to first order), and V = 1000 M / rho20(p) * q / 100.
+Result EthanolInWeighedMassFromMassStrength(const DensityCoefficients& set, double p, double t);
+Result EthanolInWeighedMassFromVolumeStrength(const DensityCoefficients& set, double q, double t);
+
+// ---- The tables as data ------------------------------------------------------------------
+
+// An argument or the result of a table, with the default grid of a whole-table export (first,
+// last, step; every default is a whole number, so each grid point is exact).
+struct Quantity {
+  const char* name;  // "p", "q", "rho", "rho20", "reading", "t", "V20"
+  const char* unit;  // "% mass", "% vol", "kg/m3", "°C", "dm3"
+  double first = 0;
+  double last = 0;
+  double step = 0;
+};
+
+struct Table {
+  std::string_view name;  // "I", "IIIa", "VIIIb", ... as printed in the standard
+  const char* title;      // what the table gives, from what
+  Quantity result;        // no grid
+  int argumentCount;      // 1, or 2 with the temperature second
+  Quantity arguments[2];  // the row argument, then the column argument (t) of two-argument tables
+  const char* domain;     // the accepted arguments, in words
+  // The instrument's cubic expansion coefficient (VIII, IX: 25e-6; X: 10e-6), 0 for tables that
+  // read no instrument and ignore it.
+  double glassExpansion;
+  // The value; `temperature` is ignored by one-argument tables.
+  Result (*value)(const DensityCoefficients& set, double alpha, double argument,
+                  double temperature);
+};
+
+// Every table of the set, in the standard's order: I, II, IIIa, IIIb, ... XIIa, XIIb.
+std::span<const Table> Tables();
+
+// The table of that name, in any letter case ("viiib" is VIIIb); nullptr if there is none.
+const Table* FindTable(std::string_view name);
+
+// What a front end asks besides the arguments.
+struct Request {
+  const DensityCoefficients* coefficients = &OfficialCoefficients;
+  std::optional<double> glassExpansion;  // the instrument's alpha; the table's own when empty
+  int decimals = 2;                      // of the text, 0..6
+};
+
+// The table's value for `arguments` (exactly argumentCount of them); nullopt when their number or
+// any of them is wrong.
+Result Value(const Table& table, const Request& request, std::span<const double> arguments);
+
+// The same as a text with request.decimals decimals (FixedText); "-" and false on failure or when
+// the decimals lie outside 0..6, as the page calculators do.
+bool ValueText(std::string& text, const Table& table, const Request& request,
+               std::span<const double> arguments);
+
+// The grid of a whole-table export: how many points from `first` to `last` by `step` (0 when the
+// step is not positive or last < first; a last point within 1e-9 steps counts), and the i-th point,
+// first + i * step in extended precision rounded to 9 decimals, so that a grid of tenths gives the
+// doubles of 0.1, 0.2, 0.3 that the texts of its row arguments stand for.
+int GridSize(double first, double last, double step);
+double GridPoint(double first, double step, int index);
+
+}  // namespace destimer::oiml

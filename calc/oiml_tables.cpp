@@ -1,0 +1,164 @@
+// The tables of calc/oiml.h as data: one row per table, which the command line iterates for
+// `oiml TABLE ARG...` and `oiml-table TABLE`.
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/oiml.h"
+#include "calc/vypocty.h"
+
+namespace destimer::oiml {
+namespace {
+
+// Arguments with their default export grids.
+constexpr Quantity MassStrength{"p", "% mass", 0, 100, 1};
+constexpr Quantity VolumeStrength{"q", "% vol", 0, 100, 1};
+constexpr Quantity Temperature{"t", "°C", -20, 40, 1};
+constexpr Quantity Density20{"rho20", "kg/m3", 790, 998, 1};
+constexpr Quantity Density{"rho", "kg/m3", 770, 1000, 1};
+constexpr Quantity MassReading{"reading", "% mass", 0, 100, 1};
+constexpr Quantity VolumeReading{"reading", "% vol", 0, 100, 1};
+constexpr Quantity DensityReading{"reading", "kg/m3", 770, 1000, 1};
+constexpr Quantity NoArgument{"", ""};
+
+// Results (no grid).
+constexpr Quantity DensityResult{"rho", "kg/m3"};
+constexpr Quantity Density20Result{"rho20", "kg/m3"};
+constexpr Quantity MassStrengthResult{"p", "% mass"};
+constexpr Quantity VolumeStrengthResult{"q", "% vol"};
+constexpr Quantity EthanolResult{"V20", "dm3"};
+
+constexpr const char* StrengthAndTemperature = "p or q 0..100, t -20..40";
+constexpr const char* Strength = "p or q 0..100";
+constexpr const char* DensityRange = "rho from pure ethanol to water at t, t -20..40";
+constexpr const char* ReadingRange =
+    "reading 0..100 (a hydrometer: above 0 kg/m3), t -20..40; the corrected density from pure "
+    "ethanol to water at t";
+
+// Adapters from the table's uniform call to each function.
+template <Result (*F)(const DensityCoefficients&, double, double)>
+Result WithTemperature(const DensityCoefficients& set, double, double x, double t) {
+  return F(set, x, t);
+}
+template <Result (*F)(const DensityCoefficients&, double)>
+Result Alone(const DensityCoefficients& set, double, double x, double) {
+  return F(set, x);
+}
+template <Result (*F)(const DensityCoefficients&, double, double, double)>
+Result WithGlass(const DensityCoefficients& set, double alpha, double x, double t) {
+  return F(set, x, t, alpha);
+}
+
+constexpr std::array AllTables = {
+    Table{"I", "density from strength by mass and temperature", DensityResult, 2,
+          {MassStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<DensityFromMassStrength>},
+    Table{"II", "density from strength by volume and temperature", DensityResult, 2,
+          {VolumeStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<DensityFromVolumeStrength>},
+    Table{"IIIa", "density at 20 °C from strength by mass", Density20Result, 1,
+          {MassStrength, NoArgument}, Strength, 0, Alone<Density20FromMassStrength>},
+    Table{"IIIb", "strength by volume from strength by mass", VolumeStrengthResult, 1,
+          {MassStrength, NoArgument}, Strength, 0, Alone<VolumeStrengthFromMassStrength>},
+    Table{"IVa", "density at 20 °C from strength by volume", Density20Result, 1,
+          {VolumeStrength, NoArgument}, Strength, 0, Alone<Density20FromVolumeStrength>},
+    Table{"IVb", "strength by mass from strength by volume", MassStrengthResult, 1,
+          {VolumeStrength, NoArgument}, Strength, 0, Alone<MassStrengthFromVolumeStrength>},
+    Table{"Va", "strength by mass from density at 20 °C", MassStrengthResult, 1,
+          {Density20, NoArgument}, "rho20 from pure ethanol to water at 20 °C", 0,
+          Alone<MassStrengthFromDensity20>},
+    Table{"Vb", "strength by volume from density at 20 °C", VolumeStrengthResult, 1,
+          {Density20, NoArgument}, "rho20 from pure ethanol to water at 20 °C", 0,
+          Alone<VolumeStrengthFromDensity20>},
+    Table{"VI", "strength by mass from true density and temperature", MassStrengthResult, 2,
+          {Density, Temperature}, DensityRange, 0, WithTemperature<MassStrengthFromDensity>},
+    Table{"VII", "strength by volume from true density and temperature", VolumeStrengthResult, 2,
+          {Density, Temperature}, DensityRange, 0, WithTemperature<VolumeStrengthFromDensity>},
+    Table{"VIIIa", "strength by mass from an alcoholmeter graduated in % mass and temperature",
+          MassStrengthResult, 2, {MassReading, Temperature}, ReadingRange, SodaLimeGlassExpansion,
+          WithGlass<MassStrengthFromMassAlcoholmeter>},
+    Table{"VIIIb", "strength by volume from an alcoholmeter graduated in % vol and temperature",
+          VolumeStrengthResult, 2, {VolumeReading, Temperature}, ReadingRange,
+          SodaLimeGlassExpansion, WithGlass<VolumeStrengthFromVolumeAlcoholmeter>},
+    Table{"IXa", "strength by mass from a hydrometer (soda-lime glass) and temperature",
+          MassStrengthResult, 2, {DensityReading, Temperature}, ReadingRange,
+          SodaLimeGlassExpansion, WithGlass<MassStrengthFromHydrometer>},
+    Table{"IXb", "strength by volume from a hydrometer (soda-lime glass) and temperature",
+          VolumeStrengthResult, 2, {DensityReading, Temperature}, ReadingRange,
+          SodaLimeGlassExpansion, WithGlass<VolumeStrengthFromHydrometer>},
+    Table{"Xa", "strength by mass from a borosilicate-glass density meter and temperature",
+          MassStrengthResult, 2, {DensityReading, Temperature}, ReadingRange,
+          BorosilicateGlassExpansion, WithGlass<MassStrengthFromHydrometer>},
+    Table{"Xb", "strength by volume from a borosilicate-glass density meter and temperature",
+          VolumeStrengthResult, 2, {DensityReading, Temperature}, ReadingRange,
+          BorosilicateGlassExpansion, WithGlass<VolumeStrengthFromHydrometer>},
+    Table{"XIa", "ethanol at 20 °C in 100 dm3 measured in steel at t, from strength by mass",
+          EthanolResult, 2, {MassStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<EthanolInMeasureFromMassStrength>},
+    Table{"XIb", "ethanol at 20 °C in 100 dm3 measured in steel at t, from strength by volume",
+          EthanolResult, 2, {VolumeStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<EthanolInMeasureFromVolumeStrength>},
+    Table{"XIIa", "ethanol at 20 °C in 100 kg weighed in air at t, from strength by mass",
+          EthanolResult, 2, {MassStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<EthanolInWeighedMassFromMassStrength>},
+    Table{"XIIb", "ethanol at 20 °C in 100 kg weighed in air at t, from strength by volume",
+          EthanolResult, 2, {VolumeStrength, Temperature}, StrengthAndTemperature, 0,
+          WithTemperature<EthanolInWeighedMassFromVolumeStrength>},
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const Table> Tables() { return AllTables; }
+
+const Table* FindTable(std::string_view name) {
+  for (const Table& table : AllTables) {
+    if (SameName(table.name, name)) return &table;
+  }
+  return nullptr;
+}
+
+Result Value(const Table& table, const Request& request, std::span<const double> arguments) {
+  if (static_cast<int>(arguments.size()) != table.argumentCount || !request.coefficients) {
+    return std::nullopt;
+  }
+  const double alpha = request.glassExpansion.value_or(table.glassExpansion);
+  const double temperature = table.argumentCount == 2 ? arguments[1] : 20.0;
+  return table.value(*request.coefficients, alpha, arguments[0], temperature);
+}
+
+bool ValueText(std::string& text, const Table& table, const Request& request,
+               std::span<const double> arguments) {
+  const Result value =
+      request.decimals >= 0 && request.decimals <= 6 ? Value(table, request, arguments) : Result{};
+  if (!value) {
+    text.assign(1, '-');
+    return false;
+  }
+  text = FixedText(*value, request.decimals);
+  return true;
+}
+
+int GridSize(double first, double last, double step) {
+  if (!(step > 0 && last >= first)) return 0;
+  const long double intervals = (static_cast<long double>(last) - first) / step;
+  if (!(intervals < std::numeric_limits<int>::max() - 1)) return 0;
+  return static_cast<int>(std::floor(intervals + 1e-9L)) + 1;
+}
+
+double GridPoint(double first, double step, int index) {
+  const long double point = first + static_cast<long double>(index) * step;
+  return static_cast<double>(std::round(point * 1e9L) / 1e9L);
+}
+
+}  // namespace destimer::oiml

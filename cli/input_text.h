@@ -1,0 +1,36 @@
+// The bytes of a batch as text: what a spreadsheet or an editor saves, turned into UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace destimer::cli {
+
+// Decodes the input part by part, as it arrives. A byte-order mark at the very start decides the
+// encoding and is dropped: EF BB BF is UTF-8, FF FE UTF-16 little-endian, FE FF UTF-16 big-endian;
+// without a mark the bytes are taken as they are (UTF-8, checked line by line later). UTF-16 is
+// written out as UTF-8. A lone surrogate comes out as its three-byte form, and a final odd byte as
+// 0xFF: neither is UTF-8, so the line that holds one is answered as such instead of being guessed.
+class TextDecoder {
+ public:
+  // Appends the text of `bytes`, the next part of the input, to `text`. A part may end anywhere,
+  // even inside a mark, a UTF-16 unit or a surrogate pair; what cannot be decoded yet is held.
+  void Decode(std::string_view bytes, std::string& text);
+
+  // The input has ended: appends whatever was held back.
+  void Finish(std::string& text);
+
+ private:
+  enum class Encoding { undecided, utf8, utf16le, utf16be };
+
+  void Decide(bool atEnd, std::string& text);
+  void DecodeUtf16(std::string_view bytes, std::string& text);
+  void DecodeUnit(char16_t unit, std::string& text);
+
+  Encoding encoding_ = Encoding::undecided;
+  std::string start_;  // the first bytes, while they may still be the start of a mark
+  int oddByte_ = -1;   // the first byte of a UTF-16 unit whose second has not arrived
+  char16_t highSurrogate_ = 0;
+};
+
+}  // namespace destimer::cli

@@ -1,0 +1,111 @@
+#include "cli/materials.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "calc/vypocty.h"
+
+namespace destimer::cli {
+namespace {
+
+constexpr std::array materialLists{
+    MaterialList{"pycnometer", 0, PycnometerMaterials, PycnometerCoefficients},
+    MaterialList{"measure", 0, MeasureMaterials, MeasureCoefficients},
+};
+
+// The accented letters of Slovak and its neighbours, both cases, and the letter without the mark.
+constexpr std::pair<std::string_view, char> accented[] = {
+    {"á", 'a'}, {"Á", 'a'}, {"ä", 'a'}, {"Ä", 'a'}, {"à", 'a'}, {"â", 'a'}, {"č", 'c'},
+    {"Č", 'c'}, {"ć", 'c'}, {"ç", 'c'}, {"ď", 'd'}, {"Ď", 'd'}, {"é", 'e'}, {"É", 'e'},
+    {"ě", 'e'}, {"Ě", 'e'}, {"ë", 'e'}, {"è", 'e'}, {"í", 'i'}, {"Í", 'i'}, {"î", 'i'},
+    {"ĺ", 'l'}, {"Ĺ", 'l'}, {"ľ", 'l'}, {"Ľ", 'l'}, {"ł", 'l'}, {"ň", 'n'}, {"Ň", 'n'},
+    {"ń", 'n'}, {"ó", 'o'}, {"Ó", 'o'}, {"ô", 'o'}, {"Ô", 'o'}, {"ö", 'o'}, {"Ö", 'o'},
+    {"ő", 'o'}, {"ŕ", 'r'}, {"Ŕ", 'r'}, {"ř", 'r'}, {"Ř", 'r'}, {"š", 's'}, {"Š", 's'},
+    {"ś", 's'}, {"ť", 't'}, {"Ť", 't'}, {"ú", 'u'}, {"Ú", 'u'}, {"ů", 'u'}, {"Ů", 'u'},
+    {"ü", 'u'}, {"Ü", 'u'}, {"ű", 'u'}, {"ý", 'y'}, {"Ý", 'y'}, {"ž", 'z'}, {"Ž", 'z'},
+    {"ź", 'z'}, {"ż", 'z'},
+};
+
+// Lower case without diacritics; other bytes stay as they are, so they match only themselves.
+std::string Folded(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  while (!text.empty()) {
+    const char c = text.front();
+    std::size_t length = 1;
+    char plain = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      for (const auto& [letter, base] : accented) {
+        if (text.starts_with(letter)) {
+          plain = base;
+          length = letter.size();
+          break;
+        }
+      }
+    }
+    folded += plain;
+    text.remove_prefix(length);
+  }
+  return folded;
+}
+
+const MaterialList* ListFor(std::string_view command, std::size_t argument) {
+  for (const MaterialList& list : materialLists) {
+    if (list.command == command && list.argument == argument) return &list;
+  }
+  return nullptr;
+}
+
+// The indices of the names `text` may mean: the one it spells out, or all it starts.
+std::vector<std::size_t> Candidates(const MaterialList& list, std::string_view text) {
+  std::vector<std::size_t> candidates;
+  const std::string wanted = Folded(text);
+  if (wanted.empty()) return candidates;
+  for (std::size_t i = 0; i < list.names.size(); ++i) {
+    const std::string name = Folded(list.names[i]);
+    if (name == wanted) return {i};
+    if (name.starts_with(wanted)) candidates.push_back(i);
+  }
+  return candidates;
+}
+
+// Names start with a letter, numbers never do: a number is not looked up at all.
+bool MayBeAName(std::string_view text) {
+  if (text.empty()) return false;
+  const auto first = static_cast<unsigned char>(text.front());
+  return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80;
+}
+
+}  // namespace
+
+std::span<const MaterialList> MaterialLists() { return materialLists; }
+
+std::string_view CoefficientOf(std::string_view command, std::size_t argument,
+                               std::string_view text) {
+  const MaterialList* list = MayBeAName(text) ? ListFor(command, argument) : nullptr;
+  if (list == nullptr) return text;
+  const std::vector<std::size_t> candidates = Candidates(*list, text);
+  return candidates.size() == 1 ? std::string_view(list->coefficients[candidates[0]]) : text;
+}
+
+std::optional<Outcome> AmbiguousMaterial(std::string_view command,
+                                         std::span<const std::string_view> arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const MaterialList* list = MayBeAName(arguments[i]) ? ListFor(command, i) : nullptr;
+    if (list == nullptr) continue;
+    const std::vector<std::size_t> candidates = Candidates(*list, arguments[i]);
+    if (candidates.size() < 2) continue;
+    std::string message = "'";
+    message += arguments[i];
+    message += "' names more than one material: ";
+    for (std::size_t k : candidates) {
+      if (k != candidates.front()) message += ", ";
+      message += list->names[k];
+    }
+    return Outcome{Status::usage, std::move(message)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace destimer::cli

@@ -1,0 +1,102 @@
+// The manual page (packaging/destimer-calc.1) against the program: the same commands with the same
+// page aliases, the same options and the same materials, so neither can grow without the other.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/materials.h"
+#include "cli/program.h"
+
+namespace destimer::cli {
+namespace {
+
+// The lines of one section (".SH NAME" up to the next ".SH").
+std::vector<std::string> Section(const std::string& name) {
+  std::ifstream page(DESTIMER_MAN_PAGE);
+  EXPECT_TRUE(page.is_open()) << DESTIMER_MAN_PAGE;
+  std::vector<std::string> lines;
+  bool inside = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with(".SH ")) inside = line == ".SH " + name;
+    else if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+// roff's "\-" is a plain '-'.
+std::string Unescaped(std::string text) {
+  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+// The word a ".TP" entry starts with: its first line is ".B word" or ".BR word ...".
+std::vector<std::string> EntryWords(const std::vector<std::string>& section) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+    if (section[i] != ".TP") continue;
+    const std::string& line = section[i + 1];
+    const std::size_t start = line.find(' ');
+    if (start == std::string::npos) continue;
+    const std::size_t end = line.find(' ', start + 1);
+    words.push_back(Unescaped(line.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
+  }
+  return words;
+}
+
+TEST(ManualPage, ListsTheProgramsCommandsWithTheirPageAliases) {
+  std::map<std::string, std::string> manual;  // name -> alias
+  for (const std::string& line : Section("COMMANDS")) {
+    // .BR density " (1A-1)"
+    if (!line.starts_with(".BR ")) continue;
+    const std::size_t nameEnd = line.find(' ', 4);
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.find(')');
+    ASSERT_NE(open, std::string::npos) << line;
+    manual[line.substr(4, nameEnd - 4)] = line.substr(open + 1, close - open - 1);
+  }
+  std::map<std::string, std::string> program;
+  for (const Command& command : Commands()) {
+    program[std::string(command.name)] = std::string(command.pageAlias);
+  }
+  EXPECT_EQ(manual, program);
+}
+
+TEST(ManualPage, ListsTheProgramsOptions) {
+  const std::vector<std::string> manual = EntryWords(Section("OPTIONS"));
+  std::vector<std::string> program;
+  for (std::string_view name : OptionNames()) program.emplace_back(name);
+  EXPECT_EQ(std::set(manual.begin(), manual.end()), std::set(program.begin(), program.end()));
+  EXPECT_EQ(manual.size(), program.size());
+}
+
+TEST(ManualPage, ListsEveryMaterialWithItsCoefficient) {
+  const std::vector<std::string> section = Section("MATERIALS");
+  std::vector<std::string> manualLists = EntryWords(section);
+  std::vector<std::string> programLists;
+  for (const MaterialList& list : MaterialLists()) {
+    programLists.emplace_back(list.command);
+    // The entry's text: the lines after ".TP" and ".B command", up to the next request.
+    std::string text;
+    for (std::size_t i = 0; i + 2 < section.size(); ++i) {
+      if (section[i] != ".TP" || section[i + 1] != ".B " + std::string(list.command)) continue;
+      for (std::size_t k = i + 2; k < section.size() && !section[k].starts_with('.'); ++k) {
+        text += section[k] + ' ';
+      }
+    }
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+      EXPECT_THAT(text, ::testing::HasSubstr(std::string(list.names[i]) + ' ' +
+                                             list.coefficients[i]))
+          << list.command;
+    }
+  }
+  EXPECT_EQ(manualLists, programLists);
+}
+
+}  // namespace
+}  // namespace destimer::cli
