@@ -124,13 +124,17 @@ const std::unordered_map<std::string_view, FieldPlace>& Places() {
 
 }  // namespace
 
-Form::Form() {
+Form::Form(const DensityCoefficients& set) : set_(set) {
   for (const auto& [field, place] : Places()) {
     if (place.kind == FieldKind::materialList)
       lists_.emplace(field, List{});
     else
       texts_.emplace(field, std::string());
   }
+}
+
+std::string_view Form::Title() const {
+  return &set_ == &OfficialCoefficients ? "Destimer (OIML R 22)" : "Destimer";
 }
 
 void Form::FormCreate() { ReturnPage = 0; }
@@ -238,7 +242,7 @@ Changes Form::calculate(int page) {
     if (row.kind == FieldKind::result) results.push_back(row.field);
   }
   const CatalogueEntry& entry = Catalogue()[static_cast<std::size_t>(page)];
-  const Evaluation evaluation = Evaluate(entry, inputs);
+  const Evaluation evaluation = Evaluate(entry, inputs, set_);
 
   Changes changes;
   switch (evaluation.outcome) {

@@ -4,12 +4,35 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
+#include <string_view>
 
 #include "window/Unit1.h"
 
 namespace destimer {
 
+const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments) {
+  constexpr std::string_view Option = "--coefficients";
+  const DensityCoefficients* set = &LegacyCoefficients;
+  const auto choose = [&set](std::string_view name) {
+    if (name == OfficialCoefficients.name) set = &OfficialCoefficients;
+    if (name == LegacyCoefficients.name) set = &LegacyCoefficients;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == Option && i + 1 < arguments.size())
+      choose(arguments[++i]);
+    else if (argument.starts_with(Option) && argument.substr(Option.size()).starts_with('='))
+      choose(argument.substr(Option.size() + 1));
+  }
+  return *set;
+}
+
 int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started) {
+  return RunDestimer(programName, LegacyCoefficients, started);
+}
+
+int RunDestimer(const char* programName, const DensityCoefficients& set,
+                const std::function<void(TForm1&)>& started) {
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};
   QApplication application(argc, argv);
@@ -24,7 +47,7 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
   if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
-  TForm1 Form1;
+  TForm1 Form1(set);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     Form1.adjustSize();
     QRect frame = Form1.frameGeometry();

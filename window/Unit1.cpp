@@ -105,12 +105,15 @@ QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, co
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent) {}
+
+TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      model_(set) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Destimer"));
+  setWindowTitle(QString::fromUtf8(model_.Title()));
   setFont(DesignFont(11, false));
 
   showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {

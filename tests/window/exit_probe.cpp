@@ -5,11 +5,13 @@
 //   names   prints the window title, then the application name, then the display name after the
 //           application name was changed to "renamed", one a line, and closes the window
 //   menu    prints the items of a field's own context menu, one a line, and closes the window
-// Further arguments go nowhere: like destimer, the start-up passes Qt the program name alone.
+// Further arguments are read as destimer reads its own ("--coefficients official"); like
+// destimer, the start-up passes Qt the program name alone.
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -19,7 +21,9 @@
 
 int main(int argc, char** argv) {
   const std::string_view action = argc > 1 ? argv[1] : "";
-  return destimer::RunDestimer(argv[0], [action](destimer::TForm1& form) {
+  const auto& set =
+      destimer::CoefficientsFromArguments(std::span(argv + std::min(argc, 2), argv + argc));
+  return destimer::RunDestimer(argv[0], set, [action](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&form, action] {
       if (action == "exit") {
         form.PageControl1->showPage(13);
