@@ -40,22 +40,38 @@ constexpr HandBackRow HandBacks[] = {
 };
 
 // What a pick button does: an optional copy first, then ReturnPage (always its own page), then a
-// page or the pop-up menu. SpeedButton5 carries the spirit's temperature over, because page 2-3
-// needs it as its measuring temperature.
+// page or the pop-up menu, and the tooltip that says so. SpeedButton5 carries the spirit's
+// temperature over, because page 2-3 needs it as its measuring temperature.
 struct PickRow {
   std::string_view button;
   int returnPage;
   int showPage;  // NoPage: open the pop-up menu
+  std::string_view toolTip;
   std::string_view copyFrom = {};
   std::string_view copyTo = {};
 };
 
+constexpr std::string_view FromAirData =
+    "Vypočítať z atmosférického tlaku, teploty a vlhkosti vzduchu (strana 1A-6)";
+constexpr std::string_view VolumeConcentrationWays =
+    "Ponuka spôsobov, ako zistiť objemovú koncentráciu: z hmotnostného zlomku (strana 1A-2), "
+    "z údaja hustomera (strana 1B-1) alebo z údaja liehomera (strana 1B-2)";
+
 constexpr PickRow Picks[] = {
-    {"SpeedButton6", Page1A1, Page1A3}, {"SpeedButton7", Page1A3, NoPage},
-    {"SpeedButton8", Page1A5, Page1A1}, {"SpeedButton4", Page1A5, Page1A6},
-    {"SpeedButton1", Page1A7, Page1A6}, {"SpeedButton9", Page2_1, NoPage},
-    {"SpeedButton10", Page2_2, NoPage}, {"SpeedButton5", Page2_2, Page2_3, "Edit23", "Edit13"},
-    {"SpeedButton2", Page2_4, Page2_3}, {"SpeedButton3", Page2_4, Page2_2},
+    {"SpeedButton6", Page1A1, Page1A3, "Vypočítať z objemovej koncentrácie (strana 1A-3)"},
+    {"SpeedButton7", Page1A3, NoPage, VolumeConcentrationWays},
+    {"SpeedButton8", Page1A5, Page1A1,
+     "Vypočítať hustotu liehu z hmotnostného zlomku a teploty (strana 1A-1)"},
+    {"SpeedButton4", Page1A5, Page1A6, FromAirData},
+    {"SpeedButton1", Page1A7, Page1A6, FromAirData},
+    {"SpeedButton9", Page2_1, NoPage, VolumeConcentrationWays},
+    {"SpeedButton10", Page2_2, NoPage, VolumeConcentrationWays},
+    {"SpeedButton5", Page2_2, Page2_3,
+     "Vypočítať z materiálu meradla a teploty liehu (strana 2-3)", "Edit23", "Edit13"},
+    {"SpeedButton2", Page2_4, Page2_3,
+     "Vypočítať z materiálu meradla a teploty merania (strana 2-3)"},
+    {"SpeedButton3", Page2_4, Page2_2,
+     "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)"},
 };
 
 struct PopupItem {
@@ -108,13 +124,17 @@ const std::unordered_map<std::string_view, FieldPlace>& Places() {
 
 }  // namespace
 
-Form::Form() {
+Form::Form(const DensityCoefficients& set) : set_(set) {
   for (const auto& [field, place] : Places()) {
     if (place.kind == FieldKind::materialList)
       lists_.emplace(field, List{});
     else
       texts_.emplace(field, std::string());
   }
+}
+
+std::string_view Form::Title() const {
+  return &set_ == &OfficialCoefficients ? "Destimer (OIML R 22)" : "Destimer";
 }
 
 void Form::FormCreate() { ReturnPage = 0; }
@@ -222,7 +242,7 @@ Changes Form::calculate(int page) {
     if (row.kind == FieldKind::result) results.push_back(row.field);
   }
   const CatalogueEntry& entry = Catalogue()[static_cast<std::size_t>(page)];
-  const Evaluation evaluation = Evaluate(entry, inputs);
+  const Evaluation evaluation = Evaluate(entry, inputs, set_);
 
   Changes changes;
   switch (evaluation.outcome) {
@@ -253,6 +273,11 @@ Changes Form::handBack(std::string_view button) {
   }
   changes.showPage = ReturnPage;
   return changes;
+}
+
+std::string_view PickToolTip(std::string_view button) {
+  const PickRow* row = Find(Picks, &PickRow::button, button);
+  return row ? row->toolTip : std::string_view();
 }
 
 Changes Form::pick(std::string_view button) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calc/coefficients.h"
 #include "form/Pages.h"
 
 namespace destimer {
@@ -55,6 +56,9 @@ struct ListItems {
 
 inline constexpr int NoPage = -1;
 
+// A pick button's tooltip (UTF-8): the page or the choice it opens; empty for any other name.
+std::string_view PickToolTip(std::string_view button);
+
 // What an event changed, in the order it happened.
 struct Changes {
   std::vector<TextChange> texts;
@@ -67,7 +71,12 @@ struct Changes {
 
 class Form {
  public:
-  Form();
+  // The pages compute with `set` (calc/coefficients.h), a constant that outlives the model.
+  explicit Form(const DensityCoefficients& set = LegacyCoefficients);
+
+  // The window's title: the program's name, with the name of the tables when the pages compute
+  // with the official set.
+  std::string_view Title() const;
 
   // Start-up: ReturnPage := 0, then (after the alcoholmeter table) InitPageTexts.
   void FormCreate();
@@ -105,6 +114,7 @@ class Form {
   Changes handBack(std::string_view button);
   Changes pick(std::string_view button);
 
+  const DensityCoefficients& set_;
   std::unordered_map<std::string_view, std::string> texts_;
   std::unordered_map<std::string_view, List> lists_;
 };

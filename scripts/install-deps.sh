@@ -20,6 +20,7 @@ packages=(
   dpkg-dev file                     # the Debian package (dpkg-shlibdeps finds its dependencies)
   fonts-dejavu-core                 # a sans-serif face for the window where MS Sans Serif is absent
   fonts-liberation2                 # a face as narrow as MS Sans Serif, so long labels fit
+  qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
 )
 
 if [ "${1:-}" = windows ]; then

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <string>
 #include <utility>
@@ -72,6 +74,34 @@ QString Text(std::string_view bytes) {
   return text;
 }
 
+// Whether `text` fits in the field without scrolling, measured as QLineEdit lays it out: the text,
+// one pixel and the cursor within the contents less the text margins and the 2 pixels QLineEdit
+// keeps free on either side.
+bool Fits(const QLineEdit& field, const QString& text) {
+  constexpr int LineEditMargin = 2;
+  const QStyle& style = *field.style();
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.rect = field.contentsRect();
+  option.lineWidth =
+      field.hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+  option.state |= QStyle::State_Sunken;
+  if (field.isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  const QRect contents = style.subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                             .marginsRemoved(field.textMargins());
+  const int cursor = style.pixelMetric(QStyle::PM_TextCursorWidth, &option, &field);
+  return field.fontMetrics().horizontalAdvance(text) + 1 + cursor <=
+         contents.width() - 2 * LineEditMargin;
+}
+
+// A result is shown from its first digit (QLineEdit would show its end); when it is wider than
+// the field, its tooltip holds the whole text, and otherwise there is none.
+void ShowResult(QLineEdit& field, const QString& text) {
+  field.setText(text);
+  field.setCursorPosition(0);
+  field.setToolTip(Fits(field, text) ? QString() : text);
+}
+
 std::string Name(const QObject* component) { return component->objectName().toStdString(); }
 
 }  // namespace
@@ -92,10 +122,14 @@ void TForm1::picked(const QComboBox* list) {
 void TForm1::apply(const form::Changes& changes) {
   const bool nested = std::exchange(applying_, true);
   for (const form::TextChange& change : changes.texts) {
-    if (const auto edit = edits_.find(change.component); edit != edits_.end())
-      edit->second->setText(Text(change.text));
-    else if (const auto label = labels_.find(change.component); label != labels_.end())
+    if (const auto edit = edits_.find(change.component); edit != edits_.end()) {
+      if (edit->second->isReadOnly())
+        ShowResult(*edit->second, Text(change.text));
+      else
+        edit->second->setText(Text(change.text));
+    } else if (const auto label = labels_.find(change.component); label != labels_.end()) {
       label->second->setText(Text(change.text));
+    }
   }
   for (const form::ListItems& items : changes.lists) {
     QComboBox* list = lists_.at(items.list);

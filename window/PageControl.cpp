@@ -42,6 +42,11 @@ void TPageControl::showPage(int index) {
   pages_->setCurrentIndex(index);
 }
 
+void TPageControl::stepPage(int step) {
+  if (count() == 0) return;
+  showPage(((currentIndex() + step) % count() + count()) % count());
+}
+
 int TPageControl::currentIndex() const { return pages_->currentIndex(); }
 
 int TPageControl::count() const { return pages_->count(); }

@@ -24,6 +24,10 @@ class TPageControl : public QWidget {
   // outside the pages changes nothing.
   void showPage(int index);
 
+  // Brings the page `step` places after the front one to the front (before it for a negative
+  // step), wrapping round at either end.
+  void stepPage(int step);
+
   int currentIndex() const;
   int count() const;
   QWidget* page(int index) const;

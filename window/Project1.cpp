@@ -1,8 +1,10 @@
-// The program's entry. Destimer takes no arguments: everything it does comes from the window.
+// The program's entry. One argument counts, "--coefficients official", which makes the pages compute
+// with the official coefficients of OIML R 22; everything else comes from the window.
 #include "calc/extended_precision.h"
 #include "window/Startup.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   destimer::SetExtendedPrecision();
-  return destimer::RunDestimer(argv[0]);
+  return destimer::RunDestimer(
+      argv[0], destimer::CoefficientsFromArguments(std::span(argv + 1, argv + argc)));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
+
+#include "calc/coefficients.h"
 
 namespace destimer {
 
@@ -9,9 +12,18 @@ class TForm1;
 // The program from start to end: the application object, Form1 shown centred, the event loop.
 // Returns the exit status: 0 when the window is closed, 1 after "Ukončiť".
 //
-// Only `programName` reaches Qt, so no command-line argument can change what the program does.
-// `started` runs once the window is shown, just before the event loop; main passes nothing, and
-// the tests use it to act on the running window from inside the loop.
+// Only `programName` reaches Qt, so no command-line argument can change what the program does;
+// the pages compute with `set`. `started` runs once the window is shown, just before the event
+// loop; main passes nothing, and the tests use it to act on the running window from inside the
+// loop.
+int RunDestimer(const char* programName, const DensityCoefficients& set,
+                const std::function<void(TForm1&)>& started = {});
+// The same with the legacy set.
 int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started = {});
+
+// The set the program's arguments (those after its name) ask for: "--coefficients official" or
+// "--coefficients=official" the official set, "legacy" the legacy one, the last such request
+// winning; the legacy set when there is none. Every other argument is ignored.
+const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments);
 
 }  // namespace destimer

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <limits>
 
@@ -78,6 +79,19 @@ Widget* CreateBound(TForm1& form, std::span<const Bound<Widget>> table, std::str
   return widget;
 }
 
+// The keys of every tabbed desktop program that bring the next or the previous page to the front.
+struct PageKey {
+  QKeyCombination key;
+  int step;
+};
+
+constexpr PageKey PageKeys[] = {
+    {Qt::CTRL | Qt::Key_Tab, +1},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+    {Qt::CTRL | Qt::Key_PageDown, +1},
+    {Qt::CTRL | Qt::Key_PageUp, -1},
+};
+
 QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, const char* caption,
                           const QRect& area) {
   auto* button = CreateBound(form, Buttons(), name, page, &QPushButton::clicked);
@@ -91,12 +105,15 @@ QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, co
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent) {}
+
+TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      model_(set) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Destimer"));
+  setWindowTitle(QString::fromUtf8(model_.Title()));
   setFont(DesignFont(11, false));
 
   showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
@@ -118,6 +135,7 @@ TForm1::TForm1(QWidget* parent)
   PageControl1->setFont(DesignFont(12, true));
   PageControl1->setGeometry(PageControlArea);
   for (int index = 0; index < form::PageCount; ++index) buildPage(form::Pages()[index], index);
+  createPageKeys();
 
   FormCreate();
 }
@@ -149,6 +167,15 @@ void TForm1::createMenus() {
   connect(zhmotnostnhozlomku1, &QAction::triggered, this, [this] { zhmotnostnhozlomku1Click(); });
   connect(zdajahustomera1, &QAction::triggered, this, [this] { zdajahustomera1Click(); });
   connect(zdajaliehomera1, &QAction::triggered, this, [this] { zdajaliehomera1Click(); });
+}
+
+// Paging from the keyboard, anywhere in the window; the tabs stay out of the focus order.
+void TForm1::createPageKeys() {
+  for (const PageKey& pageKey : PageKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(pageKey.key), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, step = pageKey.step] { PageControl1->stepPage(step); });
+  }
 }
 
 // Creates one page's widgets where the design puts them, each connected to its handler; result
@@ -214,6 +241,7 @@ void TForm1::buildPage(const form::Page& description, int index) {
       pickButton->setIcon(glyph);
       pickButton->setIconSize(GlyphSize);
       pickButton->setFocusPolicy(Qt::NoFocus);
+      pickButton->setToolTip(QString::fromUtf8(form::PickToolTip(row.pick)));
       picks_.emplace(row.pick, pickButton);
     }
   }

@@ -41,7 +41,9 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The window of the pages computing with the legacy coefficient set, or with `set`.
   explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(const DensityCoefficients& set, QWidget* parent = nullptr);
 
   // Components, named as in the design; each carries its name as its objectName too. All are
   // descendants of the window, which owns them through Qt's parent chain.
@@ -174,6 +176,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void createMenus();
+  void createPageKeys();
   void buildPage(const form::Page& page, int index);
 
   void clicked(const QObject* component);

@@ -237,6 +237,75 @@ class TestCalculate : public QObject {
     QCOMPARE(h.messages.size(), 0u);
   }
 
+  void coefficientSets_data() {
+    QTest::addColumn<bool>("official");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("density");
+    // 80 % by mass at 20 °C: 843.3839... kg/m3 with the legacy A2, 843.3861... with the official
+    // one, worked out from the formula with exact rational arithmetic.
+    QTest::newRow("legacy, 1A-1 80 % at 20 °C") << false << "Destimer" << "843.38";
+    QTest::newRow("official, 1A-1 80 % at 20 °C") << true << "Destimer (OIML R 22)" << "843.39";
+  }
+
+  // The window computes with the set it was made with and says which in its title; the command
+  // line prints the same text with the same set. A window made without a set is the legacy one.
+  void coefficientSets() {
+    QFETCH(bool, official);
+    QFETCH(QString, title);
+    QFETCH(QString, density);
+    FormHarness h(official ? destimer::OfficialCoefficients : destimer::LegacyCoefficients);
+    QCOMPARE(h.form.windowTitle(), title);
+    h.type("Edit2", "80");
+    h.type("Edit1", "20");
+    h.click(h.form.Button1);
+    QCOMPARE(h.form.Edit26->text(), density);
+    QCOMPARE(h.messages.size(), 0u);
+
+    QProcess calc;
+    calc.start(QStringLiteral(DESTIMER_CALC_PROGRAM),
+               {"--coefficients", official ? "official" : "legacy", "density", "80", "20"});
+    QVERIFY(calc.waitForFinished());
+    QCOMPARE(QString::fromUtf8(calc.readAllStandardOutput()), density + u'\n');
+
+    if (!official) {
+      destimer::TForm1 plain;
+      QCOMPARE(plain.windowTitle(), title);
+      plain.Edit2->setText(QStringLiteral("80"));
+      plain.Edit1->setText(QStringLiteral("20"));
+      plain.Button1->click();
+      QCOMPARE(plain.Edit26->text(), density);
+    }
+  }
+
+  // A result wider than its field shows its first digits (QLineEdit shows the end of a text it is
+  // given) and its tooltip holds it whole; a result that fits has no tooltip, nor has the emptied
+  // field after a long result. The long figure is the one a user reported on page 1A-7.
+  void longResultShowsItsStart() {
+    FormHarness h;
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    h.clickTab(destimer::form::Page1A7);
+    h.type("Edit17", "1,2");
+    h.type("Edit18", "20");
+    h.type("Edit50", "1e15");
+    h.click(h.form.Button10);
+    QLineEdit* volume = h.form.Edit51;
+    volume->repaint();  // QLineEdit scrolls to its cursor when it paints
+    QCOMPARE(volume->text(), QStringLiteral("1002856069826406.38"));
+    QCOMPARE(volume->cursorPosition(), 0);
+    QVERIFY2(volume->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < volume->width() / 4,
+             "the first digit is out of view");
+    QCOMPARE(volume->toolTip(), QStringLiteral("1002856069826406.38"));
+    QCOMPARE(h.form.Edit32->text(), QStringLiteral("1.002856"));
+    QCOMPARE(h.form.Edit32->toolTip(), QString());
+
+    h.type("Edit50", "2");
+    QCOMPARE(volume->text(), QString());
+    QCOMPARE(volume->toolTip(), QString());
+    h.click(h.form.Button10);
+    QCOMPARE(volume->text(), QStringLiteral("2.01"));
+    QCOMPARE(volume->toolTip(), QString());
+  }
+
   void clearRule_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("input");

@@ -4,11 +4,16 @@
 //   close   closes the window
 //   names   prints the window title, then the application name, then the display name after the
 //           application name was changed to "renamed", one a line, and closes the window
-// Further arguments go nowhere: like destimer, the start-up passes Qt the program name alone.
+//   menu    prints the items of a field's own context menu, one a line, and closes the window
+// Further arguments are read as destimer reads its own ("--coefficients official"); like
+// destimer, the start-up passes Qt the program name alone.
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "window/Startup.h"
@@ -16,7 +21,9 @@
 
 int main(int argc, char** argv) {
   const std::string_view action = argc > 1 ? argv[1] : "";
-  return destimer::RunDestimer(argv[0], [action](destimer::TForm1& form) {
+  const auto& set =
+      destimer::CoefficientsFromArguments(std::span(argv + std::min(argc, 2), argv + argc));
+  return destimer::RunDestimer(argv[0], set, [action](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&form, action] {
       if (action == "exit") {
         form.PageControl1->showPage(13);
@@ -30,6 +37,13 @@ int main(int argc, char** argv) {
         QCoreApplication::setApplicationName(QStringLiteral("renamed"));
         const QByteArray display = QGuiApplication::applicationDisplayName().toUtf8();
         std::printf("%s\n%s\n%s\n", title.constData(), name.constData(), display.constData());
+        std::fflush(stdout);
+        form.close();
+      } else if (action == "menu") {
+        const std::unique_ptr<QMenu> menu(form.Edit2->createStandardContextMenu());
+        for (const QAction* item : menu->actions()) {
+          if (!item->isSeparator()) std::printf("%s\n", item->text().toUtf8().constData());
+        }
         std::fflush(stdout);
         form.close();
       } else {

@@ -21,7 +21,8 @@ struct ShownMessage {
 
 class FormHarness {
  public:
-  FormHarness() {
+  explicit FormHarness(const destimer::DensityCoefficients& set = destimer::LegacyCoefficients)
+      : form(set) {
     form.showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
       messages.push_back({title, text, icon});
     };

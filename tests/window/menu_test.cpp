@@ -3,6 +3,8 @@
 // function as main.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -162,6 +164,53 @@ class TestMenu : public QObject {
     const ProbeRun run = RunProbe(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.code, status);
+  }
+
+  void titlesByCoefficients_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("official") << QStringList{"names", "--coefficients", "official"}
+                              << "Destimer (OIML R 22)";
+    QTest::newRow("official, joined by =") << QStringList{"names", "--coefficients=official"}
+                                           << "Destimer (OIML R 22)";
+    QTest::newRow("official among ignored arguments")
+        << QStringList{"names", "-style", "x", "--coefficients", "official", "y"}
+        << "Destimer (OIML R 22)";
+    QTest::newRow("legacy") << QStringList{"names", "--coefficients", "legacy"} << "Destimer";
+    QTest::newRow("the last request wins")
+        << QStringList{"names", "--coefficients", "official", "--coefficients", "legacy"}
+        << "Destimer";
+    QTest::newRow("no set named") << QStringList{"names", "--coefficients"} << "Destimer";
+    QTest::newRow("unknown set") << QStringList{"names", "--coefficients", "oiml"} << "Destimer";
+  }
+
+  // The window computing with the official set says so in its title; the program starts all the
+  // same whatever else it is given.
+  void titlesByCoefficients() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    const ProbeRun run = RunProbe(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, title + QStringLiteral("\nDESTIMER\nrenamed\n"));
+  }
+
+  // Qt's own texts, here a field's context menu, read Slovak where Qt's translations are installed
+  // (the package qt6-translations-l10n); the items are those of qtbase_sk.qm.
+  void qtTextsInSlovak() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_sk.qm")))
+      QSKIP("Qt's Slovak translations (qt6-translations-l10n) are not installed");
+    const ProbeRun run = RunProbe({"menu"});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, QStringLiteral("&Späť\tCtrl+Z\n"
+                                        "Zn&ovu\tCtrl+Y\n"
+                                        "Vys&trihnúť\tCtrl+X\n"
+                                        "&Kopírovať\tCtrl+C\n"
+                                        "V&ložiť\tCtrl+V\n"
+                                        "Odstrániť\n"
+                                        "Vybrať všetko\tCtrl+A\n"));
   }
 
   void titles() {

@@ -2,6 +2,7 @@
 // each button and list reaches its rule, and the widgets show what the rule changed. The rules'
 // full tables run on the model (tests/form/navigation_test.cpp).
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
@@ -33,6 +34,15 @@ struct PopupRecorder {
     };
   }
 };
+
+// The window's focus chain, by the components' names.
+QStringList FocusOrder(QWidget& window) {
+  QStringList order;
+  for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+       widget = widget->nextInFocusChain())
+    order << widget->objectName();
+  return order;
+}
 
 }  // namespace
 
@@ -226,6 +236,99 @@ class TestNavigation : public QObject {
     QVERIFY(h.form.Edit37->text().isEmpty());
     QVERIFY(h.form.Edit48->text().isEmpty());
     QCOMPARE(h.messages.size(), 0u);
+  }
+
+  void pickButtonToolTips_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toolTip");
+    const QString volumeConcentrationWays = QStringLiteral(
+        "Ponuka spôsobov, ako zistiť objemovú koncentráciu: z hmotnostného zlomku (strana 1A-2), "
+        "z údaja hustomera (strana 1B-1) alebo z údaja liehomera (strana 1B-2)");
+    const QString fromAirData = QStringLiteral(
+        "Vypočítať z atmosférického tlaku, teploty a vlhkosti vzduchu (strana 1A-6)");
+    QTest::newRow("SpeedButton6, 1A-1 mass fraction")
+        << "SpeedButton6" << "Vypočítať z objemovej koncentrácie (strana 1A-3)";
+    QTest::newRow("SpeedButton7, 1A-3 volume concentration")
+        << "SpeedButton7" << volumeConcentrationWays;
+    QTest::newRow("SpeedButton8, 1A-5 density")
+        << "SpeedButton8"
+        << "Vypočítať hustotu liehu z hmotnostného zlomku a teploty (strana 1A-1)";
+    QTest::newRow("SpeedButton4, 1A-5 air density") << "SpeedButton4" << fromAirData;
+    QTest::newRow("SpeedButton1, 1A-7 air density") << "SpeedButton1" << fromAirData;
+    QTest::newRow("SpeedButton9, 2-1 volume concentration")
+        << "SpeedButton9" << volumeConcentrationWays;
+    QTest::newRow("SpeedButton10, 2-2 volume concentration")
+        << "SpeedButton10" << volumeConcentrationWays;
+    QTest::newRow("SpeedButton5, 2-2 factor Fb")
+        << "SpeedButton5" << "Vypočítať z materiálu meradla a teploty liehu (strana 2-3)";
+    QTest::newRow("SpeedButton2, 2-4 factor Fb")
+        << "SpeedButton2" << "Vypočítať z materiálu meradla a teploty merania (strana 2-3)";
+    QTest::newRow("SpeedButton3, 2-4 coefficient kv")
+        << "SpeedButton3" << "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)";
+  }
+
+  // Each pick button says in its tooltip which page or which choice it opens.
+  void pickButtonToolTips() {
+    QFETCH(QString, button);
+    QFETCH(QString, toolTip);
+    FormHarness h;
+    QCOMPARE(h.find<QToolButton>(button)->toolTip(), toolTip);
+  }
+
+  void pageKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focus");  // the component that has the keyboard
+    QTest::addColumn<int>("to");
+    const int ctrl = Qt::ControlModifier;
+    // Shift+Tab arrives as Backtab.
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab, 1A-1 to 1A-2, in a field") << int(Qt::Key_Tab) << ctrl << 0 << "Edit2"
+                                                        << 1;
+    QTest::newRow("Ctrl+Tab wraps, 2-4 to 1A-1") << int(Qt::Key_Tab) << ctrl << 13 << "Edit40" << 0;
+    QTest::newRow("Ctrl+Tab, 1A-4 to 1A-5, in a material list")
+        << int(Qt::Key_Tab) << ctrl << 3 << "ComboBox1" << 4;
+    QTest::newRow("Ctrl+Shift+Tab, 1A-2 to 1A-1, on a button")
+        << int(Qt::Key_Backtab) << ctrlShift << 1 << "Button2" << 0;
+    QTest::newRow("Ctrl+Shift+Tab wraps, 1A-1 to 2-4")
+        << int(Qt::Key_Backtab) << ctrlShift << 0 << "Edit1" << 13;
+    QTest::newRow("Ctrl+PgDn, 1A-7 to 1A-8, in a result field")
+        << int(Qt::Key_PageDown) << ctrl << 6 << "Edit51" << 7;
+    QTest::newRow("Ctrl+PgDn wraps, 2-4 to 1A-1")
+        << int(Qt::Key_PageDown) << ctrl << 13 << "Edit43" << 0;
+    QTest::newRow("Ctrl+PgUp, 2-3 to 2-2, in a material list")
+        << int(Qt::Key_PageUp) << ctrl << 12 << "ComboBox2" << 11;
+    QTest::newRow("Ctrl+PgUp wraps, 1A-1 to 2-4") << int(Qt::Key_PageUp) << ctrl << 0 << "Edit2"
+                                                  << 13;
+  }
+
+  // The paging keys of tabbed programs change the page wherever the keyboard is, and nothing
+  // else: no text, no selection, no ReturnPage, no focus order.
+  void pageKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, from);
+    QFETCH(QString, focus);
+    QFETCH(int, to);
+    FormHarness h;
+    h.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    h.clickTab(from);
+    destimer::ReturnPage = 5;
+    QWidget* focused = h.find<QWidget>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QMap<QString, QString> before = h.snapshot();
+    const QStringList focusOrder = FocusOrder(h.form);
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(h.form.PageControl1->currentIndex(), to);
+    QVERIFY(h.form.PageControl1->tabButton(to)->isChecked());
+    before[QStringLiteral("page")] = QString::number(to);
+    QCOMPARE(h.snapshot(), before);
+    QCOMPARE(FocusOrder(h.form), focusOrder);
   }
 
   void tabsLeaveReturnPage() {
