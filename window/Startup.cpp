@@ -1,11 +1,41 @@
 #include "window/Startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "window/Unit1.h"
 
 namespace destimer {
+namespace {
+
+// Runs `then` once, right after the watched window's first frame: posted from its first paint,
+// it runs when that frame is painted and flushed, before any later event (a user's click or key
+// among them) is handled.
+class AfterFirstFrame : public QObject {
+ public:
+  AfterFirstFrame(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, then_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+// A window system that never paints the window still gets every component this long after show.
+constexpr int LatestFinish = 50;  // ms
+
+}  // namespace
 
 int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started) {
   int argc = 1;
@@ -16,15 +46,22 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
   QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
                                                      form::ApplicationTitle.size()));
 
-  TForm1 Form1;
+  TForm1 Form1{TForm1::FirstPageOnly{}};
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     Form1.adjustSize();
     QRect frame = Form1.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     Form1.move(frame.topLeft());
   }
+  bool finished = false;
+  const auto finish = [&] {
+    if (std::exchange(finished, true)) return;
+    Form1.finishPages();
+    if (started) started(Form1);
+  };
+  new AfterFirstFrame(&Form1, finish);
+  QTimer::singleShot(LatestFinish, &Form1, finish);
   Form1.show();
-  if (started) started(Form1);
   return QApplication::exec();
 }
 

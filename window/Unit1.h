@@ -41,7 +41,15 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The whole window, every component built.
   explicit TForm1(QWidget* parent = nullptr);
+
+  // The program's start-up: every sheet and tab, but only the first page's components, so that
+  // the window shows sooner; finishPages, called right after the first frame and before any
+  // event of the user, builds the others with their start texts.
+  struct FirstPageOnly {};
+  explicit TForm1(FirstPageOnly, QWidget* parent = nullptr);
+  void finishPages();
 
   // Components, named as in the design; each carries its name as its objectName too. All are
   // descendants of the window, which owns them through Qt's parent chain.
@@ -173,8 +181,10 @@ class TForm1 : public QMainWindow {
   std::function<void(QMenu& menu, const QPoint& at)> openPopupMenu;
 
  private:
+  TForm1(QWidget* parent, int pagesNow);
   void createMenus();
-  void buildPage(const form::Page& page, int index);
+  void buildPage(int index);
+  form::Changes takeUnbuilt(form::Changes& changes) const;
 
   void clicked(const QObject* component);
   void edited(const QLineEdit* field);
@@ -183,6 +193,8 @@ class TForm1 : public QMainWindow {
 
   form::Form model_;
   bool applying_ = false;
+  int builtPages_ = 0;
+  form::Changes unbuiltStartTexts_;  // for the pages finishPages builds
   std::unordered_map<std::string_view, QLabel*> labels_;
   std::unordered_map<std::string_view, QLineEdit*> edits_;
   std::unordered_map<std::string_view, QComboBox*> lists_;
