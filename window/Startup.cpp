@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 
@@ -32,6 +34,20 @@ class AfterFirstFrame : public QObject {
   std::function<void()> then_;
 };
 
+// The platform's style as it is, except that the menu bar's extension button gets no icon. That
+// button shows only when the menu bar's entries do not fit, which never happens in a window of
+// fixed size with two entries; its icon alone would load Qt's image plug-ins before the first
+// frame.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar*>(widget))
+      return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
 // A window system that never paints the window still gets every component this long after show.
 constexpr int LatestFinish = 50;  // ms
 
@@ -41,6 +57,7 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};
   QApplication application(argc, argv);
+  QApplication::setStyle(new Style);
   // The name the platform lists the program under. Not the display name: Qt would append that to
   // every window title, and the window's caption is "Destimer" alone. No help file is set up.
   QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
