@@ -1,6 +1,7 @@
 // Loaded into a Qt program with LD_PRELOAD: prints the wall-clock time, in nanoseconds since the
 // epoch, at which the program's first window has finished its first frame (painted and flushed),
-// then ends the program. The same probe measures any build of Destimer and the floor alike, so
+// and the processor time the process had used by then (user and system, all threads, in
+// nanoseconds), then ends the program. The same probe measures any build of Destimer and the floor alike, so
 // bench/startup.sh compares like with like.
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,9 +12,9 @@
 
 namespace {
 
-long long NowNanoseconds() {
+long long Nanoseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(clock, &now);
   return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
@@ -29,7 +30,8 @@ class FirstFrame : public QObject {
         static_cast<QWidget*>(watched)->isWindow()) {
       done_ = true;
       QTimer::singleShot(0, this, [] {
-        std::printf("%lld\n", NowNanoseconds());
+        std::printf("%lld %lld\n", Nanoseconds(CLOCK_REALTIME),
+                    Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stdout);
         QCoreApplication::exit(0);
       });

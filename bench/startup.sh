@@ -3,8 +3,10 @@
 # the floor, a bare Qt window of the same size that shows one label (what Qt itself costs). Every
 # program is timed by the same probe (bench/first_frame_probe.cpp, loaded with LD_PRELOAD), so an
 # earlier build of Destimer can run beside this one. The programs take turns in each round, the
-# order rotating from round to round; prints each one's median, min and max, and the medians of
-# the paired ratios to the floor (each ratio from one round).
+# order rotating from round to round. For each program: the median, min and max of the wall time
+# from launch to the finished frame, and the median of the processor time the process used by
+# then (steadier on a busy machine); and the medians of the paired ratios to the floor (each
+# ratio from one round).
 #   bench/startup.sh [BUILD_DIR] [RUNS] [EARLIER_DESTIMER]      (defaults build/release, 41)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,24 +27,33 @@ environment = dict(os.environ, LD_PRELOAD=probe)
 def startup_ms(program):
     launched = time.time_ns()
     out = subprocess.run([program], check=True, capture_output=True, text=True, env=environment)
-    return (int(out.stdout) - launched) / 1e6
+    finished, cpu = map(int, out.stdout.split())
+    return (finished - launched) / 1e6, cpu / 1e6
 
 names = list(programs)
 for name in names:  # warm the file cache first
     startup_ms(programs[name])
 times = {name: [] for name in names}
+cpus = {name: [] for name in names}
 for round_ in range(runs):
     for k in range(len(names)):
         name = names[(round_ + k) % len(names)]
-        times[name].append(startup_ms(programs[name]))
+        wall, cpu = startup_ms(programs[name])
+        times[name].append(wall)
+        cpus[name].append(cpu)
+
+def paired(a, b):
+    return statistics.median(x / y for x, y in zip(a, b))
+
+print(f"{runs} runs each; wall: launch to finished first frame; cpu: processor time by then")
 for name in names:
-    t = times[name]
-    line = f"{name:17} median {statistics.median(t):6.1f} ms  (min {min(t):.1f}, max {max(t):.1f}, {runs} runs)"
+    t, c = times[name], cpus[name]
+    line = (f"{name:17} wall median {statistics.median(t):6.1f} ms (min {min(t):.1f}, max {max(t):.1f})"
+            f"  cpu median {statistics.median(c):6.1f} ms")
     if name != "floor":
-        ratio = statistics.median(a / b for a, b in zip(t, times["floor"]))
-        line += f"  paired ratio to the floor {ratio:.3f}"
+        line += f"  ratio to the floor: wall {paired(t, times['floor']):.3f}, cpu {paired(c, cpus['floor']):.3f}"
     print(line)
 if earlier:
-    ratio = statistics.median(a / b for a, b in zip(times["destimer"], times["earlier destimer"]))
-    print(f"destimer / earlier destimer, paired median {ratio:.3f}")
+    print(f"destimer / earlier destimer: wall {paired(times['destimer'], times['earlier destimer']):.3f}, "
+          f"cpu {paired(cpus['destimer'], cpus['earlier destimer']):.3f}")
 PY
