@@ -1,8 +1,8 @@
 // Loaded into a Qt program with LD_PRELOAD: prints the wall-clock time, in nanoseconds since the
 // epoch, at which the program's first window has finished its first frame (painted and flushed),
 // and the processor time the process had used by then (user and system, all threads, in
-// nanoseconds), then ends the program. The same probe measures any build of Destimer and the floor alike, so
-// bench/startup.sh compares like with like.
+// nanoseconds), then ends the program. The same probe measures any build of Destimer and the
+// floor alike, so bench/startup.sh compares like with like.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>

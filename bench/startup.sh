@@ -48,12 +48,14 @@ def paired(a, b):
 print(f"{runs} runs each; wall: launch to finished first frame; cpu: processor time by then")
 for name in names:
     t, c = times[name], cpus[name]
-    line = (f"{name:17} wall median {statistics.median(t):6.1f} ms (min {min(t):.1f}, max {max(t):.1f})"
-            f"  cpu median {statistics.median(c):6.1f} ms")
+    line = (f"{name:17} wall median {statistics.median(t):6.1f} ms"
+            f" (min {min(t):.1f}, max {max(t):.1f})  cpu median {statistics.median(c):6.1f} ms")
     if name != "floor":
-        line += f"  ratio to the floor: wall {paired(t, times['floor']):.3f}, cpu {paired(c, cpus['floor']):.3f}"
+        line += (f"  ratio to the floor: wall {paired(t, times['floor']):.3f},"
+                 f" cpu {paired(c, cpus['floor']):.3f}")
     print(line)
 if earlier:
-    print(f"destimer / earlier destimer: wall {paired(times['destimer'], times['earlier destimer']):.3f}, "
-          f"cpu {paired(cpus['destimer'], cpus['earlier destimer']):.3f}")
+    now, before = "destimer", "earlier destimer"
+    print(f"destimer / earlier destimer: wall {paired(times[now], times[before]):.3f},"
+          f" cpu {paired(cpus[now], cpus[before]):.3f}")
 PY

@@ -176,7 +176,8 @@ void TForm1::buildPage(int index) {
   std::vector<QWidget*> focusChain;
   for (const form::Row& row : description.rows) {
     QLabel* label = Create(*this, Labels(), row.label, page);
-    label->setFont(LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, FieldLeft - LabelGap));
+    label->setFont(
+        LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, FieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);

@@ -9,7 +9,9 @@
 //   Handlers.cpp         the named handlers, each a one-line forward to the model, and the one
 //                        path that applies what the model changed to the widgets
 //   PageControl.cpp      the page control with wrapping flat tabs
-//   Startup.cpp          the program's start-up and event loop (shared by main and the tests)
+//   DesignFont.cpp       the design's faces, resolved once against the installed fonts
+//   Startup.cpp          the program's start-up and event loop (shared by main and the tests):
+//                        the first page before the first frame, the other pages right after it
 //
 // Data flow: a widget's event goes to its handler, which hands it to the model (form::Form);
 // the model answers with what changed (texts, list selections, the page to show, the pop-up
