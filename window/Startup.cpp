@@ -48,8 +48,9 @@ class Style : public QProxyStyle {
   }
 };
 
-// A window system that never paints the window still gets every component this long after show.
-constexpr int LatestFinish = 50;  // ms
+// A window system that never paints the window still gets every component this long after show;
+// long enough not to come before the first frame of a busy machine.
+constexpr int LatestFinish = 100;  // ms
 
 }  // namespace
 
