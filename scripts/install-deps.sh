@@ -19,7 +19,8 @@ packages=(
   clang libclang-rt-dev libgmp-dev  # fuzz targets (libFuzzer) and their exact rational model
   dpkg-dev file                     # the Debian package (dpkg-shlibdeps finds its dependencies)
   fonts-dejavu-core                 # a sans-serif face for the window where MS Sans Serif is absent
-  fonts-liberation2                 # a face as narrow as MS Sans Serif, so long labels fit
+  fonts-liberation2                 # Liberation Sans, a face with the metrics of Arial
+  fonts-liberation                  # Liberation Sans Narrow, for the labels too long for it
   qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
 )
 

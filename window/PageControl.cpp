@@ -32,6 +32,7 @@ void TPageControl::addPage(QWidget* page, const QString& caption) {
   tab->setFocusPolicy(Qt::NoFocus);
   tabs_->addButton(tab, index);
   tabButtons_.push_back(tab);
+  tabWidths_.push_back(tabWidth(QFontMetrics(font()), caption));
   if (index == 0) tab->setChecked(true);
   layOutTabs();
 }
@@ -67,17 +68,26 @@ void TPageControl::resizeEvent(QResizeEvent* event) {
 
 void TPageControl::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) layOutTabs();
+  if (event->type() != QEvent::FontChange) return;
+  const QFontMetrics metrics(font());
+  for (std::size_t i = 0; i < tabButtons_.size(); ++i)
+    tabWidths_[i] = tabWidth(metrics, tabButtons_[i]->text());
+  layOutTabs();
 }
 
-// Left to right, starting a new row whenever the next button would cross the right edge.
+int TPageControl::tabWidth(const QFontMetrics& metrics, const QString& caption) {
+  return metrics.horizontalAdvance(caption) + 2 * CaptionPadding;
+}
+
+// Left to right, starting a new row whenever the next button would cross the right edge. The
+// captions' widths were measured when the tabs were added or the font changed.
 void TPageControl::layOutTabs() {
-  const QFontMetrics metrics(font());
-  const int height = metrics.height() + CaptionPadding;
+  const int height = QFontMetrics(font()).height() + CaptionPadding;
   int x = 0;
   int y = 0;
-  for (QPushButton* tab : tabButtons_) {
-    const int width = metrics.horizontalAdvance(tab->text()) + 2 * CaptionPadding;
+  for (std::size_t i = 0; i < tabButtons_.size(); ++i) {
+    QPushButton* tab = tabButtons_[i];
+    const int width = tabWidths_[i];
     if (x > 0 && x + width > this->width()) {
       x = 0;
       y += height + TabSpacing;

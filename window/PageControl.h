@@ -6,6 +6,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QFontMetrics;
 class QPushButton;
 class QStackedWidget;
 
@@ -42,10 +43,12 @@ class TPageControl : public QWidget {
 
  private:
   void layOutTabs();
+  static int tabWidth(const QFontMetrics& metrics, const QString& caption);
 
   QButtonGroup* tabs_;
   QStackedWidget* pages_;
   std::vector<QPushButton*> tabButtons_;
+  std::vector<int> tabWidths_;  // of each tab's button, from its caption in the current font
 };
 
 }  // namespace destimer

@@ -1,14 +1,61 @@
 #include "window/Startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <string_view>
 
 #include "window/Unit1.h"
 
 namespace destimer {
+namespace {
+
+// Runs `then` once, right after the watched window's first frame: posted from its first paint,
+// it runs when that frame is painted and flushed, before any later event (a user's click or key
+// among them) is handled.
+class AfterFirstFrame : public QObject {
+ public:
+  AfterFirstFrame(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, then_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+// The platform's style as it is, except that the menu bar's extension button gets no icon. That
+// button shows only when the menu bar's entries do not fit, which never happens in a window of
+// fixed size with two entries; its icon alone would load Qt's image plug-ins before the first
+// frame.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar*>(widget))
+      return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
+// A window system that never paints the window still gets every component this long after show;
+// long enough not to come before the first frame of a busy machine.
+constexpr int LatestFinish = 100;  // ms
+
+}  // namespace
 
 const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments) {
   constexpr std::string_view Option = "--coefficients";
@@ -36,6 +83,7 @@ int RunDestimer(const char* programName, const DensityCoefficients& set,
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};
   QApplication application(argc, argv);
+  QApplication::setStyle(new Style);
   // The name the platform lists the program under. Not the display name: Qt would append that to
   // every window title, and the window's caption is "Destimer" alone. No help file is set up.
   QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
@@ -47,15 +95,22 @@ int RunDestimer(const char* programName, const DensityCoefficients& set,
   if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
-  TForm1 Form1(set);
+  TForm1 Form1{TForm1::FirstPageOnly{}, set};
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     Form1.adjustSize();
     QRect frame = Form1.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     Form1.move(frame.topLeft());
   }
+  bool finished = false;
+  const auto finish = [&] {
+    if (std::exchange(finished, true)) return;
+    Form1.finishPages();
+    if (started) started(Form1);
+  };
+  new AfterFirstFrame(&Form1, finish);
+  QTimer::singleShot(LatestFinish, &Form1, finish);
   Form1.show();
-  if (started) started(Form1);
   return QApplication::exec();
 }
 

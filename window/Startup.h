@@ -13,9 +13,9 @@ class TForm1;
 // Returns the exit status: 0 when the window is closed, 1 after "Ukončiť".
 //
 // Only `programName` reaches Qt, so no command-line argument can change what the program does;
-// the pages compute with `set`. `started` runs once the window is shown, just before the event
-// loop; main passes nothing, and the tests use it to act on the running window from inside the
-// loop.
+// the pages compute with `set`. `started` runs from inside the event loop once the window is shown
+// with every component built (right after its first frame); main passes nothing, and the tests use
+// it to act on the running window.
 int RunDestimer(const char* programName, const DensityCoefficients& set,
                 const std::function<void(TForm1&)>& started = {});
 // The same with the legacy set.

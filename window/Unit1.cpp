@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "calc/on66u.h"
 #include "window/Components.h"
+#include "window/DesignFont.h"
 #include "window/PickGlyph.h"
 
 namespace destimer {
@@ -27,32 +30,19 @@ constexpr QRect PageControlArea(0, 8, 433, 313);
 constexpr int HeadingLeft = 8;
 constexpr int HeadingTop = 8;
 constexpr int HeadingLineStep = 16;
-// Labels get their box from the design instead of from their text, so that no text is measured
-// before the window is first painted: a line of the 12-pixel font across the page. A label too
-// long for its row runs on under its field, which is created later and so lies on top.
+// Labels get their box from the design instead of from their text: a line of the 12-pixel font
+// across the page. A label's text ends at least LabelGap before its field (in a condensed face
+// where the design's face is too wide).
 constexpr int TextLineHeight = 16;
 constexpr int LabelLeft = 8;
 constexpr int FieldLeft = 296;
+constexpr int LabelGap = 4;
 constexpr QSize FieldSize(105, 21);
 constexpr int PickLeft = 405;
 constexpr QSize PickSize(19, 19);
 constexpr QSize GlyphSize(16, 16);
 constexpr QRect CalculateArea(344, 228, 75, 25);
 constexpr QRect BackArea(264, 228, 75, 25);
-
-// The design's face where the system has it; elsewhere a sans-serif face of the same pixel height.
-// The faces after the first are as narrow as the design's, so that the longest labels still end
-// before the fields at 296 pixels; failing all of them, the system's own sans-serif face.
-QFont DesignFont(int pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans Condensed")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 // Creates the component `name` as a child of `parent`, named after the design and stored in its
 // member of TForm1.
@@ -105,9 +95,15 @@ QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, co
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent, form::PageCount) {}
 
 TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
+    : TForm1(set, parent, form::PageCount) {}
+
+TForm1::TForm1(FirstPageOnly, const DensityCoefficients& set, QWidget* parent)
+    : TForm1(set, parent, 1) {}
+
+TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -134,10 +130,21 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(12, true));
   PageControl1->setGeometry(PageControlArea);
-  for (int index = 0; index < form::PageCount; ++index) buildPage(form::Pages()[index], index);
+  // Every sheet and its tab now; the pages' components up to `pagesNow`, the rest in finishPages.
+  for (int index = 0; index < form::PageCount; ++index) {
+    auto* sheet = Create(*this, Sheets(), form::Pages()[index].sheet, nullptr);
+    PageControl1->addPage(sheet, QString::fromUtf8(form::TabCaption(index)));
+  }
+  for (builtPages_ = 0; builtPages_ < pagesNow; ++builtPages_) buildPage(builtPages_);
   createPageKeys();
 
   FormCreate();
+}
+
+void TForm1::finishPages() {
+  if (builtPages_ == form::PageCount) return;
+  for (; builtPages_ < form::PageCount; ++builtPages_) buildPage(builtPages_);
+  apply(std::exchange(unbuiltStartTexts_, {}));
 }
 
 void TForm1::createMenus() {
@@ -180,9 +187,9 @@ void TForm1::createPageKeys() {
 
 // Creates one page's widgets where the design puts them, each connected to its handler; result
 // fields and lists also tell the model what they show. The texts come later, from InitPageTexts.
-void TForm1::buildPage(const form::Page& description, int index) {
-  auto* page = Create(*this, Sheets(), description.sheet, nullptr);
-  PageControl1->addPage(page, QString::fromUtf8(form::TabCaption(index)));
+void TForm1::buildPage(int index) {
+  const form::Page& description = form::Pages()[index];
+  QWidget* page = PageControl1->page(index);
 
   int headingTop = HeadingTop;
   for (const form::HeadingLine& line : description.heading) {
@@ -198,7 +205,8 @@ void TForm1::buildPage(const form::Page& description, int index) {
   std::vector<QWidget*> focusChain;
   for (const form::Row& row : description.rows) {
     QLabel* label = Create(*this, Labels(), row.label, page);
-    label->setFont(DesignFont(12, false));
+    label->setFont(
+        LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, FieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);
@@ -260,6 +268,29 @@ void TForm1::FormCreate() {
 }
 
 // Page by page: headings and labels, the inputs' start texts, the material list, then the results.
-void TForm1::InitPageTexts() { apply(model_.InitPageTexts()); }
+// What belongs to a page not built yet waits for finishPages.
+void TForm1::InitPageTexts() {
+  form::Changes changes = model_.InitPageTexts();
+  unbuiltStartTexts_ = takeUnbuilt(changes);
+  apply(changes);
+}
+
+// Moves out of `changes` what is meant for components not built yet.
+form::Changes TForm1::takeUnbuilt(form::Changes& changes) const {
+  form::Changes unbuilt;
+  const auto built = [this](std::string_view name) {
+    return edits_.contains(name) || labels_.contains(name) || lists_.contains(name);
+  };
+  const auto moveOut = [&built](auto& from, auto& to, auto nameOf) {
+    const auto unbuiltEntries = std::stable_partition(
+        from.begin(), from.end(), [&](const auto& entry) { return built(nameOf(entry)); });
+    std::move(unbuiltEntries, from.end(), std::back_inserter(to));
+    from.erase(unbuiltEntries, from.end());
+  };
+  moveOut(changes.texts, unbuilt.texts, [](const form::TextChange& c) { return c.component; });
+  moveOut(changes.lists, unbuilt.lists, [](const form::ListItems& l) { return l.list; });
+  moveOut(changes.selections, unbuilt.selections, [](const form::Selection& s) { return s.list; });
+  return unbuilt;
+}
 
 }  // namespace destimer

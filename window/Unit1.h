@@ -9,7 +9,9 @@
 //   Handlers.cpp         the named handlers, each a one-line forward to the model, and the one
 //                        path that applies what the model changed to the widgets
 //   PageControl.cpp      the page control with wrapping flat tabs
-//   Startup.cpp          the program's start-up and event loop (shared by main and the tests)
+//   DesignFont.cpp       the design's faces, resolved once against the installed fonts
+//   Startup.cpp          the program's start-up and event loop (shared by main and the tests):
+//                        the first page before the first frame, the other pages right after it
 //
 // Data flow: a widget's event goes to its handler, which hands it to the model (form::Form);
 // the model answers with what changed (texts, list selections, the page to show, the pop-up
@@ -41,9 +43,18 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window of the pages computing with the legacy coefficient set, or with `set`.
+  // The whole window, every component built, its pages computing with the legacy coefficient set
+  // or with `set`.
   explicit TForm1(QWidget* parent = nullptr);
   explicit TForm1(const DensityCoefficients& set, QWidget* parent = nullptr);
+
+  // The program's start-up: every sheet and tab, but only the first page's components, so that
+  // the window shows sooner; finishPages, called right after the first frame and before any
+  // event of the user, builds the others with their start texts.
+  struct FirstPageOnly {};
+  explicit TForm1(FirstPageOnly, const DensityCoefficients& set = LegacyCoefficients,
+                  QWidget* parent = nullptr);
+  void finishPages();
 
   // Components, named as in the design; each carries its name as its objectName too. All are
   // descendants of the window, which owns them through Qt's parent chain.
@@ -175,9 +186,11 @@ class TForm1 : public QMainWindow {
   std::function<void(QMenu& menu, const QPoint& at)> openPopupMenu;
 
  private:
+  TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow);
   void createMenus();
   void createPageKeys();
-  void buildPage(const form::Page& page, int index);
+  void buildPage(int index);
+  form::Changes takeUnbuilt(form::Changes& changes) const;
 
   void clicked(const QObject* component);
   void edited(const QLineEdit* field);
@@ -186,6 +199,8 @@ class TForm1 : public QMainWindow {
 
   form::Form model_;
   bool applying_ = false;
+  int builtPages_ = 0;
+  form::Changes unbuiltStartTexts_;  // for the pages finishPages builds
   std::unordered_map<std::string_view, QLabel*> labels_;
   std::unordered_map<std::string_view, QLineEdit*> edits_;
   std::unordered_map<std::string_view, QComboBox*> lists_;
