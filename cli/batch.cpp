@@ -52,8 +52,8 @@ bool IsUtf8(std::string_view text) {
 }
 
 // A comment's mark may stand in a quoted cell, as a spreadsheet quotes a note holding a ';'.
-bool IsComment(std::string_view line) {
-  const std::string_view first = line.substr(FirstOfField(line));
+// `first`: the line from its first field on.
+bool IsComment(std::string_view first) {
   return first.starts_with('#') || first.starts_with("\"#");
 }
 
@@ -62,9 +62,6 @@ bool IsControl(char c) {
   return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
 
-bool IsBlank(std::string_view line) {
-  return FirstOfField(line) == line.size();
-}
 
 // Only printable ASCII and tabs: the usual line, which none of the checks below can reject.
 bool IsPlainText(std::string_view text) {
@@ -81,10 +78,11 @@ struct Screening {
 
 Screening Screen(const LineReader::Line& line) {
   static const std::string tooLong = "line longer than " + std::to_string(MaxLineLength) + " bytes";
+  const std::string_view first = line.text.substr(FirstOfField(line.text));
   // A comment is known by its first bytes, so an over-long one is skipped like any other.
-  if (IsComment(line.text)) return {Screening::skip, {}};
+  if (IsComment(first)) return {Screening::skip, {}};
   if (line.tooLong) return {Screening::refuse, tooLong};
-  if (IsBlank(line.text)) return {Screening::skip, {}};
+  if (first.empty()) return {Screening::skip, {}};  // blank
   if (IsPlainText(line.text)) return {Screening::read, {}};
   if (line.text.find('\0') != std::string_view::npos) {
     return {Screening::refuse, "line holds a NUL byte"};
@@ -261,13 +259,32 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
   return status;
 }
 
+namespace {
+
+// Whether a material's name may stand for one of the command's arguments: the others need no
+// look-up of names.
+bool TakesMaterials(const Command& command) {
+  static const std::vector<bool> takes = [] {
+    std::vector<bool> result;
+    for (const Command& each : Commands()) {
+      result.push_back(std::ranges::any_of(MaterialLists(), [&](const MaterialList& list) {
+        return list.command == each.name;
+      }));
+    }
+    return result;
+  }();
+  return takes[static_cast<std::size_t>(&command - Commands().data())];
+}
+
+}  // namespace
+
 Status LineAnswerer::AnswerWords(std::span<const std::string_view> words, std::string& answers) {
   const std::size_t start = answers.size();
   Status status;
   const Command* command = FindCommand(words[0]);
   const auto arguments = words.subspan(1);
   if (command != nullptr && arguments.size() == command->argumentCount &&
-      !AmbiguousMaterial(command->name, arguments)) {
+      !(TakesMaterials(*command) && AmbiguousMaterial(command->name, arguments))) {
     // The page commands, as RunWords would run them, without a string for the outcome.
     status = AppendCalculation(*command, arguments, PageSet(choices_), answers);
   } else {

@@ -43,11 +43,8 @@ NamesByLength FoldedNames() {
 const Command* FindCommand(std::string_view word) {
   static const NamesByLength names = FoldedNames();
   if (word.size() > LongestName) return nullptr;
-  std::array<char, LongestName> folded{};
-  std::ranges::transform(word, folded.begin(), Lower);
-  const std::string_view key(folded.data(), word.size());
   for (const CommandName& name : names[word.size()]) {
-    if (name.text == key) return name.command;
+    if (std::ranges::equal(word, name.text, {}, Lower)) return name.command;
   }
   return nullptr;
 }
