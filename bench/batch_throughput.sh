@@ -68,7 +68,7 @@ import os, statistics, subprocess, sys, time
 work, program, baseline, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 
 def run(command):
-    """Wall seconds, CPU seconds and peak memory (MiB) of one run."""
+    """Wall seconds and CPU seconds of one run."""
     with open(os.devnull, "wb") as null:
         start = time.monotonic()
         child = subprocess.Popen(command, stdout=null)
@@ -76,20 +76,25 @@ def run(command):
         wall = time.monotonic() - start
     if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"{command} failed")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return wall, usage.ru_utime + usage.ru_stime
+
+def peak(command):
+    """Peak memory in MiB, as /usr/bin/time reports it (a forked Python's would count in ours)."""
+    out = f"{work}/peak"
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", out] + command, stdout=subprocess.DEVNULL)
+    return int(open(out).read().split()[-1]) / 1024
 
 def pair(name, a, b, measure):
     """Runs a and b in turn; medians of each and of the ratios b/a (how many times a is faster)."""
     index = 0 if measure == "wall" else 1
-    ta, tb, ratios, peak = [], [], [], 0.0
+    ta, tb, ratios = [], [], []
     for _ in range(runs):
         ra, rb = run(a), run(b)
         ta.append(ra[index]); tb.append(rb[index]); ratios.append(rb[index] / ra[index])
-        peak = max(peak, ra[2])
     ma, mb = statistics.median(ta), statistics.median(tb)
     print(f"{name:46s} {ma:6.3f} s ({1e6 / ma / 1e6:4.2f} M lines/s) against {mb:6.3f} s "
           f"({1e6 / mb / 1e6:4.2f} M): x{statistics.median(ratios):4.2f} "
-          f"[{min(ratios):4.2f}..{max(ratios):4.2f}], {measure}, peak {peak:.1f} MiB")
+          f"[{min(ratios):4.2f}..{max(ratios):4.2f}], {measure}, peak {peak(a):.1f} MiB")
 
 print(f"load average before: {os.getloadavg()[0]:.2f}, {os.cpu_count()} cores, {runs} pairs")
 for name in ("density", "mixed"):
