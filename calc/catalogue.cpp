@@ -122,7 +122,10 @@ constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
 // holds one is not a number at all.
 bool ReadNumber(std::string_view text, double& value) {
   const bool ascii = std::ranges::all_of(text, [](char c) { return (c & 0x80) == 0; });
-  return ascii && ParseNumber(CommaToPoint(text), value);
+  if (!ascii) return false;
+  // Most texts hold no comma, and need no copy with it replaced.
+  return text.find(',') == std::string_view::npos ? ParseNumber(text, value)
+                                                   : ParseNumber(CommaToPoint(text), value);
 }
 
 }  // namespace

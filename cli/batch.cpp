@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/materials.h"
+
 namespace destimer::cli {
 namespace {
 
@@ -50,8 +52,8 @@ bool IsUtf8(std::string_view text) {
 }
 
 // A comment's mark may stand in a quoted cell, as a spreadsheet quotes a note holding a ';'.
-bool IsComment(std::string_view line) {
-  const std::string_view first = line.substr(FirstOfField(line));
+// `first`: the line from its first field on.
+bool IsComment(std::string_view first) {
   return first.starts_with('#') || first.starts_with("\"#");
 }
 
@@ -60,11 +62,75 @@ bool IsControl(char c) {
   return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
 
-bool IsBlank(std::string_view line) {
-  return FirstOfField(line) == line.size();
+
+// Only printable ASCII and tabs: the usual line, which none of the checks below can reject.
+bool IsPlainText(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    return static_cast<unsigned char>(c - 0x20) < 0x5F || c == '\t';
+  });
 }
 
-Outcome InvalidLine(std::string_view why) { return {Status::rejected, std::string(why)}; }
+// What a line is before its fields are read: skipped, refused (and why), or words to run.
+struct Screening {
+  enum Verdict { skip, refuse, read } verdict;
+  std::string_view why;  // for refuse
+};
+
+Screening Screen(const LineReader::Line& line) {
+  static const std::string tooLong = "line longer than " + std::to_string(MaxLineLength) + " bytes";
+  const std::string_view first = line.text.substr(FirstOfField(line.text));
+  // A comment is known by its first bytes, so an over-long one is skipped like any other.
+  if (IsComment(first)) return {Screening::skip, {}};
+  if (line.tooLong) return {Screening::refuse, tooLong};
+  if (first.empty()) return {Screening::skip, {}};  // blank
+  if (IsPlainText(line.text)) return {Screening::read, {}};
+  if (line.text.find('\0') != std::string_view::npos) {
+    return {Screening::refuse, "line holds a NUL byte"};
+  }
+  // Control bytes could only reach the output inside an "unknown command" message, where a
+  // terminal would act on them.
+  if (std::ranges::any_of(line.text, IsControl)) {
+    return {Screening::refuse, "line holds a control character"};
+  }
+  if (!IsUtf8(line.text)) return {Screening::refuse, "line is not UTF-8 text"};
+  return {Screening::read, {}};
+}
+
+// The fields of `line` as SplitFields gives them, calling `take` with each.
+template <typename Take>
+void ForEachField(std::string_view line, std::string& unquoted, Take take) {
+  // A byte loop rather than find_first_of, which searches a set of separators for every byte:
+  // splitting was a fifth of a batch's work.
+  unquoted.clear();
+  // Undoing quotes never lengthens a text, so this never regrows and the fields kept in it stay.
+  unquoted.reserve(line.size());
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    const std::size_t start = i;
+    if (i < line.size() && line[i] == '"') {
+      const std::size_t begin = unquoted.size();
+      ++i;
+      bool quoted = true;
+      for (; i < line.size() && (quoted || !IsSeparator(line[i])); ++i) {
+        if (quoted && line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;  // a doubled quote stands for one
+          } else {
+            quoted = false;
+            continue;
+          }
+        }
+        unquoted += line[i];
+      }
+      const std::string_view field = std::string_view(unquoted).substr(begin);
+      if (!field.empty()) take(field);
+      continue;
+    }
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    if (i > start) take(line.substr(start, i - start));
+  }
+}
 
 }  // namespace
 
@@ -145,55 +211,18 @@ bool LineReader::MoreAtHand() {
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line, std::string& unquoted) {
-  // A byte loop rather than find_first_of, which searches a set of separators for every byte:
-  // splitting was a fifth of a batch's work.
   std::vector<std::string_view> fields;
   fields.reserve(MaxArguments + 1);  // a command and its arguments, without regrowing
-  unquoted.clear();
-  // Undoing quotes never lengthens a text, so this never regrows and the fields kept in it stay.
-  unquoted.reserve(line.size());
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsSeparator(line[i])) ++i;
-    const std::size_t start = i;
-    if (i < line.size() && line[i] == '"') {
-      const std::size_t begin = unquoted.size();
-      ++i;
-      bool quoted = true;
-      for (; i < line.size() && (quoted || !IsSeparator(line[i])); ++i) {
-        if (quoted && line[i] == '"') {
-          if (i + 1 < line.size() && line[i + 1] == '"') {
-            ++i;  // a doubled quote stands for one
-          } else {
-            quoted = false;
-            continue;
-          }
-        }
-        unquoted += line[i];
-      }
-      const std::string_view field = std::string_view(unquoted).substr(begin);
-      if (!field.empty()) fields.push_back(field);
-      continue;
-    }
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    if (i > start) fields.push_back(line.substr(start, i - start));
-  }
+  ForEachField(line, unquoted, [&](std::string_view field) { fields.push_back(field); });
   return fields;
 }
 
 std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices& choices) {
-  // A comment is known by its first bytes, so an over-long one is skipped like any other.
-  if (IsComment(line.text)) return std::nullopt;
-  if (line.tooLong) {
-    return InvalidLine("line longer than " + std::to_string(MaxLineLength) + " bytes");
+  const Screening screening = Screen(line);
+  if (screening.verdict == Screening::skip) return std::nullopt;
+  if (screening.verdict == Screening::refuse) {
+    return Outcome{Status::rejected, std::string(screening.why)};
   }
-  if (IsBlank(line.text)) return std::nullopt;
-  if (line.text.find('\0') != std::string_view::npos) return InvalidLine("line holds a NUL byte");
-  // Control bytes could only reach the output inside an "unknown command" message, where a
-  // terminal would act on them.
-  if (std::ranges::any_of(line.text, IsControl))
-    return InvalidLine("line holds a control character");
-  if (!IsUtf8(line.text)) return InvalidLine("line is not UTF-8 text");
   std::string unquoted;
   const std::vector<std::string_view> fields = SplitFields(line.text, unquoted);
   if (fields.empty()) return std::nullopt;  // nothing but empty quoted cells
@@ -209,20 +238,62 @@ std::string BatchAnswer(const Outcome& outcome) {
   return "error: " + outcome.text;
 }
 
-BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices) {
-  BatchSummary summary;
-  LineReader reader(in);
-  while (const std::optional<LineReader::Line> line = reader.Next()) {
-    const std::optional<Outcome> outcome = RunBatchLine(*line, choices);
-    if (!outcome) continue;
-    if (outcome->status != Status::ok) summary.allSucceeded = false;
-    out << BatchAnswer(*outcome) << '\n';
-    // Whoever feeds the lines one by one and waits for each answer gets it as soon as the input
-    // runs dry; a file read in full is written in large blocks.
-    if (!reader.MoreAtHand()) out.flush();
+std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::string& answers) {
+  const Screening screening = Screen(line);
+  if (screening.verdict == Screening::skip) return std::nullopt;
+  if (screening.verdict == Screening::refuse) {
+    answers += "error: ";
+    answers += screening.why;
+    answers += '\n';
+    return Status::rejected;
   }
-  summary.readFailed = reader.ReadFailed();
-  return summary;
+  std::size_t count = 0;
+  ForEachField(line.text, unquoted_, [&](std::string_view field) {
+    // Beyond the longest command the count alone matters: every command refuses it alike.
+    words_[std::min(count, MaxWords - 1)] = field;
+    ++count;
+  });
+  if (count == 0) return std::nullopt;  // nothing but empty quoted cells
+  const Status status = AnswerWords(std::span(words_.data(), std::min(count, MaxWords)), answers);
+  answers += '\n';
+  return status;
+}
+
+namespace {
+
+// Whether a material's name may stand for one of the command's arguments: the others need no
+// look-up of names.
+bool TakesMaterials(const Command& command) {
+  static const std::vector<bool> takes = [] {
+    std::vector<bool> result;
+    for (const Command& each : Commands()) {
+      result.push_back(std::ranges::any_of(MaterialLists(), [&](const MaterialList& list) {
+        return list.command == each.name;
+      }));
+    }
+    return result;
+  }();
+  return takes[static_cast<std::size_t>(&command - Commands().data())];
+}
+
+}  // namespace
+
+Status LineAnswerer::AnswerWords(std::span<const std::string_view> words, std::string& answers) {
+  const std::size_t start = answers.size();
+  Status status;
+  const Command* command = FindCommand(words[0]);
+  const auto arguments = words.subspan(1);
+  if (command != nullptr && arguments.size() == command->argumentCount &&
+      !(TakesMaterials(*command) && AmbiguousMaterial(command->name, arguments))) {
+    // The page commands, as RunWords would run them, without a string for the outcome.
+    status = AppendCalculation(*command, arguments, PageSet(choices_), answers);
+  } else {
+    const Outcome outcome = RunWords(words, choices_);
+    status = outcome.status;
+    answers += outcome.text;
+  }
+  if (status != Status::ok) answers.insert(start, "error: ");
+  return status;
 }
 
 }  // namespace destimer::cli

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <istream>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -84,12 +85,44 @@ std::optional<Outcome> RunBatchLine(std::string_view line, const Choices& choice
 // message.
 std::string BatchAnswer(const Outcome& outcome);
 
+// A command and the most arguments any command takes, and one field more, which stands for any
+// number more: every command rejects that count by the same message.
+inline constexpr std::size_t MaxWords = MaxArguments + 2;
+
+// Answers line after line as RunBatchLine and BatchAnswer do, byte for byte, into a text that
+// collects the answers of many lines. The buffers stay from line to line, a page command's results
+// go straight into the text, and the fields are views in a fixed array, so a line that succeeds
+// allocates nothing. One answerer for each thread.
+class LineAnswerer {
+ public:
+  explicit LineAnswerer(const Choices& choices) : choices_(choices) {}
+
+  // Appends the line's answer and a newline to `answers` and returns its status; nothing for a
+  // line that asks for nothing.
+  std::optional<Status> Answer(const LineReader::Line& line, std::string& answers);
+
+ private:
+  Status AnswerWords(std::span<const std::string_view> words, std::string& answers);
+
+  const Choices& choices_;
+  std::string unquoted_;
+  std::array<std::string_view, MaxWords> words_{};
+};
+
 struct BatchSummary {
   bool allSucceeded = true;  // no line was answered by an error line
   bool readFailed = false;   // the input broke off; what was read has been answered
 };
 
-// Answers every line of `in` on `out`, one line for each line that asks for a calculation.
+// Answers every line of `in` on `out`, one line for each line that asks for a calculation, in the
+// order of the lines. choices.jobs threads calculate (0: one for each core); the answers read so
+// far are written out whenever the input pauses, so whoever feeds a line and waits gets its answer.
+// Memory stays bounded however long the input runs.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices = {});
+
+// The threads a batch calculates with for choices.jobs: the count itself, or for 0 the machine's
+// cores (1 when they are unknown), at most MaxJobs.
+inline constexpr unsigned MaxJobs = 256;
+unsigned BatchJobs(const Choices& choices);
 
 }  // namespace destimer::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
@@ -11,20 +12,41 @@
 namespace destimer::cli {
 namespace {
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// No command's name or alias is longer than this.
+constexpr std::size_t LongestName = 32;
+
+// The commands' names and page aliases in lower case, each with its command, by their lengths: a
+// batch looks a command up on every line, so the names are folded once, and a word is compared
+// with the few names of its length only.
+struct CommandName {
+  std::string text;
+  const Command* command;
+};
+using NamesByLength = std::array<std::vector<CommandName>, LongestName + 1>;
+
+NamesByLength FoldedNames() {
+  NamesByLength names;
+  for (const Command& command : Commands()) {
+    for (std::string_view name : {command.name, command.pageAlias}) {
+      std::string folded(name);
+      std::ranges::transform(folded, folded.begin(), Lower);
+      names.at(folded.size()).push_back({std::move(folded), &command});
+    }
+  }
+  return names;
 }
 
 }  // namespace
 
 const Command* FindCommand(std::string_view word) {
-  const auto commands = Commands();
-  auto found = std::ranges::find_if(commands, [word](const Command& command) {
-    return SameIgnoringAsciiCase(word, command.name) ||
-           SameIgnoringAsciiCase(word, command.pageAlias);
-  });
-  return found == commands.end() ? nullptr : &*found;
+  static const NamesByLength names = FoldedNames();
+  if (word.size() > LongestName) return nullptr;
+  for (const CommandName& name : names[word.size()]) {
+    if (std::ranges::equal(word, name.text, {}, Lower)) return name.command;
+  }
+  return nullptr;
 }
 
 void PrepareAlcoholTableOnce() {
@@ -36,8 +58,8 @@ void PrepareAlcoholTableOnce() {
   static_cast<void>(prepared);
 }
 
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
-                       const DensityCoefficients& set) {
+Status AppendCalculation(const Command& command, std::span<const std::string_view> arguments,
+                         const DensityCoefficients& set, std::string& text) {
   PrepareAlcoholTableOnce();
 
   // A material's name stands for its coefficient text (pycnometer, measure).
@@ -48,16 +70,29 @@ Outcome RunCalculation(const Command& command, std::span<const std::string_view>
   const Evaluation evaluation = Evaluate(command, std::span(texts.data(), count), set);
   switch (evaluation.outcome) {
     case destimer::Outcome::floatError:
-      return {Status::floatError, std::string(FloatErrorMessage(evaluation.floatError)) + "."};
+      text += FloatErrorMessage(evaluation.floatError);
+      text += '.';
+      return Status::floatError;
     case destimer::Outcome::notANumber:
     case destimer::Outcome::outOfRange:
-      return {Status::rejected, std::string(RejectionMessage)};
+      text += RejectionMessage;
+      return Status::rejected;
     case destimer::Outcome::ok:
       break;
   }
-  std::string joined = evaluation.texts[0];
-  for (std::size_t i = 1; i < command.resultCount; ++i) joined += '\t' + evaluation.texts[i];
-  return {Status::ok, std::move(joined)};
+  text += evaluation.texts[0];
+  for (std::size_t i = 1; i < command.resultCount; ++i) {
+    text += '\t';
+    text += evaluation.texts[i];
+  }
+  return Status::ok;
+}
+
+Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
+                       const DensityCoefficients& set) {
+  Outcome outcome{Status::ok, {}};
+  outcome.status = AppendCalculation(command, arguments, set, outcome.text);
+  return outcome;
 }
 
 Outcome RunCommandWords(std::span<const std::string_view> words, const DensityCoefficients& set) {

@@ -37,6 +37,10 @@ const Command* FindCommand(std::string_view word);
 Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
                        const DensityCoefficients& set = LegacyCoefficients);
 
+// RunCalculation's outcome with its text appended to `text` rather than made a string of its own.
+Status AppendCalculation(const Command& command, std::span<const std::string_view> arguments,
+                         const DensityCoefficients& set, std::string& text);
+
 // words[0] names the command, the rest are its arguments. An unknown command or a wrong count of
 // arguments is a usage error whose message fits on one line.
 Outcome RunCommandWords(std::span<const std::string_view> words,

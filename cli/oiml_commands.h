@@ -25,6 +25,7 @@ struct Choices {
   const DensityCoefficients* coefficients = nullptr;
   int decimals = 2;                      // --decimals: of oiml and oiml-table values, 0..6
   std::optional<double> glassExpansion;  // --glass: the instrument's alpha (1/°C) for VIII..X
+  unsigned jobs = 0;                     // --jobs: a batch's calculating threads; 0: all cores
 };
 
 inline constexpr int MaxDecimals = 6;

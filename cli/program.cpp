@@ -1,6 +1,7 @@
 #include "cli/program.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -93,6 +94,19 @@ constexpr Option options[] = {
          return std::string("--glass takes a number (1/°C)");
        }
        settings.choices.glassExpansion = alpha;
+       return std::string();
+     }},
+    {"--jobs", "N", "batch",
+     "threads that calculate, 1 to 256 (default: one for each core)",
+     [](Settings& settings, std::string_view value) {
+       unsigned jobs = 0;
+       const char* end = value.data() + value.size();
+       const auto [stop, error] = std::from_chars(value.data(), end, jobs);
+       if (error != std::errc() || stop != end || jobs < 1 || jobs > MaxJobs) {
+         return "--jobs takes a whole number from 1 to " + std::to_string(MaxJobs);
+       }
+       static_assert(MaxJobs == 256, "the help names the limit");
+       settings.choices.jobs = jobs;
        return std::string();
      }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",

@@ -1,5 +1,6 @@
 // The command-line tool's batch reader on arbitrary bytes: every answer line is a result line or
-// an error line, and there is never more than one answer for each line read.
+// an error line, there is never more than one answer for each line read, and two threads answer
+// exactly as one does.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -31,7 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::istringstream in(input);
   std::ostringstream out;
-  const auto summary = destimer::cli::RunBatch(in, out);
+  const auto summary = destimer::cli::RunBatch(in, out, {.jobs = 1});
+  // Several threads answer alike, in the same order.
+  std::istringstream inAgain(input);
+  std::ostringstream outAgain;
+  const auto summaryAgain = destimer::cli::RunBatch(inAgain, outAgain, {.jobs = 2});
+  Require(outAgain.str() == out.str() && summaryAgain.allSucceeded == summary.allSucceeded,
+          "two threads answer as one does");
 
   const std::string answers = out.str();
   std::size_t lines = 0;

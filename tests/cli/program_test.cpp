@@ -188,6 +188,26 @@ const Case usageErrors[] = {
      "",
      "destimer-calc: table takes no arguments\n" + TryHelp,
      2},
+    {"JobsIsForTheBatchOnly",
+     {"--jobs", "2", "density", "40", "20"},
+     "",
+     "destimer-calc: --jobs is an option of batch only\n" + TryHelp,
+     2},
+    {"JobsAtLeastOne",
+     {"--jobs", "0", "batch"},
+     "",
+     "destimer-calc: --jobs takes a whole number from 1 to 256\n" + TryHelp,
+     2},
+    {"JobsAtMost256",
+     {"--jobs=257", "batch"},
+     "",
+     "destimer-calc: --jobs takes a whole number from 1 to 256\n" + TryHelp,
+     2},
+    {"JobsAWholeNumber",
+     {"--jobs", "1.5", "batch"},
+     "",
+     "destimer-calc: --jobs takes a whole number from 1 to 256\n" + TryHelp,
+     2},
     {"BatchTakesOneFile",
      {"batch", "a", "b"},
      "",
@@ -322,6 +342,14 @@ TEST(Batch, AnswersEveryLineAndFailsWhenOneFailed) {
   EXPECT_EQ(run.out, mixedAnswers);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, AnswersInTheSameOrderOnOneThreadOrSeveral) {
+  for (const char* jobs : {"1", "2", "7"}) {
+    const ProgramRun run = RunCalc({"--jobs", jobs, "batch"}, mixedBatch);
+    EXPECT_EQ(run.out, mixedAnswers) << jobs;
+    EXPECT_EQ(run.status, 1) << jobs;
+  }
 }
 
 TEST(Batch, DashReadsStandardInput) {

@@ -1,0 +1,233 @@
+// A whole batch: the lines read, answered and written, on one thread or on several.
+//
+// With several, the calling thread reads the lines into chunks, the workers answer chunk after
+// chunk, and a writer thread writes the chunks' answers in the order of the input. A ring of
+// chunks holds everything in between, so memory stays bounded: when the ring is full the reader
+// waits for the writer. A chunk ends where the input pauses, and its answers are flushed, so a
+// line typed or piped in alone is answered at once, whatever the number of threads.
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "calc/extended_precision.h"
+#include "cli/batch.h"
+
+namespace destimer::cli {
+namespace {
+
+// A chunk holds at most this many lines or bytes of them (the last line may go beyond); a single
+// thread writes its answers once they fill this many bytes.
+constexpr std::size_t ChunkLines = 1024;
+constexpr std::size_t ChunkBytes = 64 * 1024;
+
+void Write(std::ostream& out, const std::string& text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+BatchSummary RunOnOneThread(LineReader& reader, std::ostream& out, const Choices& choices) {
+  BatchSummary summary;
+  LineAnswerer answerer(choices);
+  std::string answers;
+  while (const std::optional<LineReader::Line> line = reader.Next()) {
+    const std::optional<Status> status = answerer.Answer(*line, answers);
+    if (status && *status != Status::ok) summary.allSucceeded = false;
+    // Whoever feeds the lines one by one and waits for each answer gets it as soon as the input
+    // runs dry; a file read in full is written in large blocks.
+    const bool paused = !reader.MoreAtHand();
+    if (paused || answers.size() >= ChunkBytes) {
+      Write(out, answers);
+      answers.clear();
+      if (paused) out.flush();
+    }
+  }
+  Write(out, answers);
+  summary.readFailed = reader.ReadFailed();
+  return summary;
+}
+
+struct Chunk {
+  struct Line {
+    std::size_t offset;
+    std::size_t size;
+    bool tooLong;
+  };
+  std::string text;  // the lines back to back
+  std::vector<Line> lines;
+  std::string answers;
+  bool failed = false;  // a line was answered by an error
+  bool paused = false;  // the input paused after the chunk: its answers are flushed
+  bool done = false;    // answered
+
+  void Clear() {
+    text.clear();
+    lines.clear();
+    answers.clear();
+    failed = paused = done = false;
+  }
+};
+
+class Jobs {
+ public:
+  Jobs(LineReader& reader, std::ostream& out, const Choices& choices, unsigned workers)
+      : reader_(reader), out_(out), choices_(choices), workers_(workers), ring_(2 * workers + 2) {}
+
+  // Nothing when no thread could be started; then nothing has been read either.
+  std::optional<BatchSummary> Run();
+
+ private:
+  bool Fill(Chunk& chunk);
+  void Calculate();
+  void WriteInOrder();
+  void End();
+
+  LineReader& reader_;
+  std::ostream& out_;
+  const Choices& choices_;
+  const unsigned workers_;
+
+  std::mutex mutex_;
+  std::condition_variable workWaiting_;  // a chunk was filled, or the input ended
+  std::condition_variable chunkDone_;    // a chunk was answered, or the input ended
+  std::condition_variable slotFree_;     // a chunk was written
+  std::vector<Chunk> ring_;              // chunk n lives in ring_[n % ring_.size()]
+  std::uint64_t filled_ = 0;             // chunks handed to the workers
+  std::uint64_t taken_ = 0;              // chunks a worker has begun
+  std::uint64_t written_ = 0;            // chunks written
+  bool ended_ = false;                   // no chunk follows the filled ones
+  bool failed_ = false;                  // the writer's: a written chunk had an error line
+};
+
+std::optional<BatchSummary> Jobs::Run() {
+  std::vector<std::thread> threads;
+  try {
+    threads.emplace_back(&Jobs::WriteInOrder, this);
+    for (unsigned i = 0; i < workers_; ++i) threads.emplace_back(&Jobs::Calculate, this);
+  } catch (const std::system_error&) {
+    // The machine gives no more threads: without a worker, one thread answers it all.
+    if (threads.size() < 2) {
+      End();
+      for (std::thread& thread : threads) thread.join();
+      return std::nullopt;
+    }
+  }
+  for (bool more = true; more;) {
+    Chunk& chunk = ring_[filled_ % ring_.size()];
+    {
+      std::unique_lock lock(mutex_);
+      slotFree_.wait(lock, [&] { return filled_ - written_ < ring_.size(); });
+    }
+    // Until it is handed over the slot is the reader's alone.
+    chunk.Clear();
+    more = Fill(chunk);
+    if (chunk.lines.empty()) break;
+    {
+      std::lock_guard lock(mutex_);
+      ++filled_;
+    }
+    workWaiting_.notify_one();
+  }
+  End();
+  for (std::thread& thread : threads) thread.join();
+  BatchSummary summary;
+  summary.allSucceeded = !failed_;
+  summary.readFailed = reader_.ReadFailed();
+  return summary;
+}
+
+void Jobs::End() {
+  {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+  }
+  workWaiting_.notify_all();
+  chunkDone_.notify_all();
+}
+
+// Reads lines into the chunk until it is full or the input pauses; false at the end of the input.
+bool Jobs::Fill(Chunk& chunk) {
+  while (const std::optional<LineReader::Line> line = reader_.Next()) {
+    chunk.lines.push_back({chunk.text.size(), line->text.size(), line->tooLong});
+    chunk.text += line->text;
+    if (!reader_.MoreAtHand()) {
+      chunk.paused = true;
+      return true;
+    }
+    if (chunk.lines.size() >= ChunkLines || chunk.text.size() >= ChunkBytes) return true;
+  }
+  return false;
+}
+
+void Jobs::Calculate() {
+  // The precision of the x87 unit is a setting of each thread on some systems.
+  SetExtendedPrecision();
+  LineAnswerer answerer(choices_);
+  for (;;) {
+    Chunk* chunk = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      workWaiting_.wait(lock, [&] { return taken_ < filled_ || ended_; });
+      if (taken_ == filled_) return;
+      chunk = &ring_[taken_++ % ring_.size()];
+    }
+    const std::string_view text = chunk->text;
+    for (const Chunk::Line& line : chunk->lines) {
+      const std::optional<Status> status = answerer.Answer(
+          LineReader::Line{text.substr(line.offset, line.size), line.tooLong}, chunk->answers);
+      if (status && *status != Status::ok) chunk->failed = true;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      chunk->done = true;
+    }
+    chunkDone_.notify_one();
+  }
+}
+
+void Jobs::WriteInOrder() {
+  for (;;) {
+    Chunk* chunk = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      chunkDone_.wait(lock, [&] {
+        return (written_ < filled_ && ring_[written_ % ring_.size()].done) ||
+               (ended_ && written_ == filled_);
+      });
+      if (written_ == filled_) return;
+      chunk = &ring_[written_ % ring_.size()];
+    }
+    Write(out_, chunk->answers);
+    if (chunk->paused) out_.flush();
+    failed_ = failed_ || chunk->failed;
+    {
+      std::lock_guard lock(mutex_);
+      ++written_;
+    }
+    slotFree_.notify_one();
+  }
+}
+
+}  // namespace
+
+unsigned BatchJobs(const Choices& choices) {
+  const unsigned jobs = choices.jobs != 0 ? choices.jobs : std::thread::hardware_concurrency();
+  return std::clamp(jobs, 1U, MaxJobs);
+}
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices) {
+  LineReader reader(in);
+  const unsigned jobs = BatchJobs(choices);
+  if (jobs > 1) {
+    // Before any worker: the table is prepared once, by one thread.
+    PrepareAlcoholTableOnce();
+    if (const std::optional<BatchSummary> summary = Jobs(reader, out, choices, jobs).Run()) {
+      return *summary;
+    }
+  }
+  return RunOnOneThread(reader, out, choices);
+}
+
+}  // namespace destimer::cli
