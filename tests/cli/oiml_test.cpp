@@ -12,34 +12,21 @@
 #include <vector>
 
 #include "child_process.h"
+#include "program_case.h"
 
 namespace destimer::cli {
 namespace {
 
 using test::ProgramRun;
 using test::RunCalc;
-
-const std::string Rejected = "Chybne zadané vstupné údaje\n";
-const std::string TryHelp = "Try 'destimer-calc --help'.\n";
-
-struct Case {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string out;
-  std::string err;
-  int status;
-};
-
-void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
+using test::Case;
+using test::Rejected;
+using test::TryHelp;
 
 class OimlCommand : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OimlCommand, PrintsExactlyAndExitsWithItsStatus) {
-  const Case& row = GetParam();
-  const ProgramRun run = RunCalc(row.arguments);
-  EXPECT_EQ(run.out, row.out);
-  EXPECT_EQ(run.err, row.err);
-  EXPECT_EQ(run.status, row.status);
+  test::ExpectExactRun(GetParam());
 }
 
 auto RowName = [](const auto& info) { return std::string(info.param.name); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "program_case.h"
 #include "cli/commands.h"
 
 namespace destimer::cli {
@@ -17,32 +18,19 @@ namespace {
 
 using test::ProgramRun;
 using test::RunCalc;
+using test::Case;
+using test::Rejected;
+using test::TryHelp;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using namespace std::string_literals;
 
-const std::string Rejected = "Chybne zadané vstupné údaje\n";
 const std::string Overflow = "Floating point overflow.\n";
-const std::string TryHelp = "Try 'destimer-calc --help'.\n";
-
-struct Case {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string out;
-  std::string err;
-  int status;
-};
-
-void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 
 class SingleCalculation : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SingleCalculation, PrintsExactlyAndExitsWithItsStatus) {
-  const Case& row = GetParam();
-  const ProgramRun run = RunCalc(row.arguments);
-  EXPECT_EQ(run.out, row.out);
-  EXPECT_EQ(run.err, row.err);
-  EXPECT_EQ(run.status, row.status);
+  test::ExpectExactRun(GetParam());
 }
 
 // One success for every command, in the order of the window's tabs.
