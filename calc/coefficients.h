@@ -14,6 +14,9 @@
 // A1 and B1..B6 are the same in both sets, so the density of water (w = 0) is too, bit for bit.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace destimer {
 
 struct DensityCoefficients {
@@ -81,5 +84,13 @@ inline constexpr DensityCoefficients OfficialCoefficients = {
     // of the A terms, evaluated as above, lands 9e-11 below it).
     789.23912329990833,
 };
+
+// The one choice of a set by name, for every program's --coefficients: "legacy" or "official"
+// (exactly, as the sets' own names), nullptr for any other name.
+const DensityCoefficients* CoefficientsNamed(std::string_view name);
+
+// What to tell a user whose --coefficients names no set.
+inline constexpr std::string_view UnknownCoefficientsMessage =
+    "--coefficients takes legacy or official";
 
 }  // namespace destimer
