@@ -132,6 +132,10 @@ bool ReadNumber(std::string_view text, double& value) {
 
 std::span<const CatalogueEntry> Catalogue() { return Entries; }
 
+const DensityCoefficients& DefaultCoefficients(Family family) {
+  return family == Family::page ? LegacyCoefficients : OfficialCoefficients;
+}
+
 Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
                     const DensityCoefficients& set) {
   Evaluation evaluation;

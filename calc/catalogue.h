@@ -25,6 +25,17 @@ inline constexpr std::string_view RejectionMessage = "Chybne zadané vstupné ú
 inline constexpr std::size_t MaxArguments = 6;
 inline constexpr std::size_t MaxResults = 2;
 
+// The kinds of calculation, which differ in the coefficient set they use when the user names none.
+enum class Family {
+  page,       // the fourteen pages of the window (and `table`)
+  oimlTable,  // the International Alcoholometric Tables
+  mixing,     // dilution and blending
+};
+
+// The one place that picks a default set: the program's own legacy set for the pages, the
+// official set of the printed tables for everything added beside them.
+const DensityCoefficients& DefaultCoefficients(Family family);
+
 struct Argument {
   std::string_view name;
   std::string_view unit;  // empty for a dimensionless factor
