@@ -128,13 +128,19 @@ void BM_Calculator(benchmark::State& state, const CatalogueEntry& entry) {
   std::array<double, MaxArguments> values{};
   for (std::size_t i = 0; i < entry.argumentCount; ++i) values[i] = entry.arguments[i].typical;
   std::array<std::string, MaxResults> texts;
-  for (auto _ : state) benchmark::DoNotOptimize(entry.calculate(LegacyCoefficients, texts, values));
+  const Settings settings;
+  const DensityCoefficients& set = CoefficientsFor(entry, settings);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(entry.calculate(entry, set, settings, texts, values));
+  }
 }
 
 [[maybe_unused]] const bool calculatorsRegistered = [] {
   for (const CatalogueEntry& entry : Catalogue()) {
     benchmark::RegisterBenchmark(
-        ("BM_" + std::string(entry.pageAlias) + "_" + std::string(entry.name)).c_str(),
+        ("BM_" + (entry.pageAlias.empty() ? std::string() : std::string(entry.pageAlias) + "_") +
+         std::string(entry.name))
+            .c_str(),
         [&entry](benchmark::State& state) { BM_Calculator(state, entry); });
   }
   return true;

@@ -1,20 +1,22 @@
 #include "calc/catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "calc/dilution.h"
+#include "calc/oiml.h"
+#include "calc/text.h"
 #include "calc/vypocty.h"
 #include "calc/with_set.h"
 
 namespace destimer {
 namespace {
-
-using Texts = std::span<std::string, MaxResults>;
-using Values = std::span<const double, MaxArguments>;
 
 // Every core calculator takes the coefficient set first (calc/with_set.h), writes its result texts
 // through the parameters after it and takes its numbers after them; the counts are read off the
@@ -37,7 +39,8 @@ struct Shape<bool (*)(const DensityCoefficients&, Parameters...)> {
 };
 
 template <auto calculator>
-bool Call(const DensityCoefficients& set, Texts texts, Values values) {
+bool Call(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
+          ResultTexts texts, ArgumentValues values) {
   using S = Shape<decltype(calculator)>;
   return [&]<std::size_t... t, std::size_t... v>(std::index_sequence<t...>,
                                                  std::index_sequence<v...>) {
@@ -49,12 +52,12 @@ bool Call(const DensityCoefficients& set, Texts texts, Values values) {
 template <auto calculator>
 consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlias,
                                 std::initializer_list<Argument> arguments,
-                                std::initializer_list<std::string_view> results) {
+                                std::initializer_list<ResultName> results) {
   using S = Shape<decltype(calculator)>;
   if (arguments.size() != S::values) throw "the argument names do not match the calculator";
   if (results.size() != S::texts) throw "the result names do not match the calculator";
-  CatalogueEntry entry{name,           pageAlias,        {}, arguments.size(), {},
-                       results.size(), &Call<calculator>};
+  CatalogueEntry entry{Family::page, name, pageAlias, {}, arguments.size(), {}, results.size(),
+                       nullptr,      &Call<calculator>};
   std::copy(arguments.begin(), arguments.end(), entry.arguments.begin());
   std::copy(results.begin(), results.end(), entry.results.begin());
   return entry;
@@ -68,46 +71,46 @@ bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& k
                                         volume, factorFb);
 }
 
-constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
+constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
     Define<&withSet::CalcMixtureDensity>("density", "1A-1",
                                 {{"mass-fraction", "%", 40}, {"temperature", "°C", 15}},
-                                {"density [kg/m3]"}),
+                                {{"density", "kg/m3"}}),
     Define<&withSet::CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
-                                     {"volume concentration at 20 °C [%]"}),
+                                     {{"volume concentration at 20 °C", "%"}}),
     Define<&withSet::CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
-                              {"mass fraction [%]"}),
+                              {{"mass fraction", "%"}}),
     Define<&withSet::CalcPycnometerFactor>("pycnometer", "1A-4",
-                                  {{"coefficient", "1/°C", 0.0000088}, {"temperature", "°C", 25}},
-                                  {"Fb"}),
+                                  {{"coefficient", "1/°C", 0.0000088, PycnometerMaterials, PycnometerCoefficients}, {"temperature", "°C", 25}},
+                                  {{"Fb", ""}}),
     Define<&withSet::CalcBuoyancyFactor>(
-        "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {"Fa"}),
+        "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {{"Fa", ""}}),
     Define<&withSet::CalcAirDensity>(
         "air-density", "1A-6",
         {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
-        {"density of air [kg/m3]"}),
+        {{"density of air", "kg/m3"}}),
     Define<&withSet::CalcWaterVolume>(
         "water-volume", "1A-7",
         {{"air-density", "kg/m3", 1.2}, {"temperature", "°C", 20}, {"mass", "kg", 1000}},
-        {"kw [dm3/kg]", "volume of water [dm3]"}),
+        {{"kw", "dm3/kg"}, {"volume of water", "dm3"}}),
     Define<&withSet::CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
-                              {"density [kg/m3]", "specific volume [m3/kg]"}),
+                              {{"density", "kg/m3"}, {"specific volume", "m3/kg"}}),
     Define<&withSet::CalcHydrometer>("hydrometer", "1B-1",
                             {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
-                            {"volume concentration at 20 °C [%]"}),
+                            {{"volume concentration at 20 °C", "%"}}),
     Define<&withSet::CalcAlcoholmeter>("alcoholmeter", "1B-2",
                               {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
-                              {"volume concentration at 20 °C [%]"}),
+                              {{"volume concentration at 20 °C", "%"}}),
     Define<&withSet::CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
-                                 {"km [dm3/kg]", "volume of ethanol [dm3]"}),
+                                 {{"km", "dm3/kg"}, {"volume of ethanol", "dm3"}}),
     Define<&EthanolFromVolumeInPageOrder>("ethanol-from-volume", "2-2",
                                           {{"volume", "dm3", 100},
                                            {"volume-concentration", "%", 40},
                                            {"temperature", "°C", 15},
                                            {"Fb", "", 1}},
-                                          {"kv [dm3/dm3]", "volume of ethanol [dm3]"}),
+                                          {{"kv", "dm3/dm3"}, {"volume of ethanol", "dm3"}}),
     Define<&withSet::CalcMeasureFactor>(
-        "measure", "2-3", {{"coefficient", "1/°C", 0.000036}, {"temperature", "°C", 30}}, {"Fb"}),
+        "measure", "2-3", {{"coefficient", "1/°C", 0.000036, MeasureMaterials, MeasureCoefficients}, {"temperature", "°C", 30}}, {{"Fb", ""}}),
     Define<&withSet::CalcMeterEthanol>("meter", "2-4",
                               {{"volume", "dm3", 1000},
                                {"counter-difference", "dm3", 12.5},
@@ -115,8 +118,78 @@ constexpr std::array<CatalogueEntry, CalculatorCount> Entries{
                                {"Fb", "", 1.00036},
                                {"Kb", "", 0.998},
                                {"kv", "dm3/dm3", 0.40139}},
-                              {"volume of ethanol [dm3]"}),
+                              {{"volume of ethanol", "dm3"}}),
 };
+
+// ---- The International Alcoholometric Tables and mixing ----------------------------------------
+
+// A table's value as the text of settings.decimals decimals.
+bool TableValue(const CatalogueEntry& entry, const DensityCoefficients& set,
+                const Settings& settings, ResultTexts texts, ArgumentValues values) {
+  const oiml::Request request{&set, settings.glassExpansion, settings.decimals};
+  return oiml::ValueText(texts[0], *entry.table, request, values.first(entry.argumentCount));
+}
+
+// The middle of the table's default grid, a point every table has a value at.
+double Typical(const oiml::Quantity& argument) {
+  return std::round((argument.first + argument.last) / 2);
+}
+
+CatalogueEntry TableEntry(const oiml::Table& table) {
+  CatalogueEntry entry{Family::oimlTable,
+                       table.name,
+                       {},
+                       {},
+                       static_cast<std::size_t>(table.argumentCount),
+                       {},
+                       1,
+                       &table,
+                       &TableValue};
+  for (std::size_t i = 0; i < entry.argumentCount; ++i) {
+    const oiml::Quantity& argument = table.arguments[i];
+    entry.arguments[i] = {argument.name, argument.unit, Typical(argument)};
+  }
+  entry.results[0] = {table.result.name, table.result.unit};
+  return entry;
+}
+
+bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
+            ResultTexts t, ArgumentValues v) {
+  return mixing::DiluteText(set, t[0], t[1], t[2], t[3], v[0], v[1], v[2]);
+}
+
+bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
+           ResultTexts t, ArgumentValues v) {
+  return mixing::BlendText(set, t[0], t[1], t[2], v[0], v[1], v[2], v[3]);
+}
+
+constexpr CatalogueEntry MixingEntries[] = {
+    {Family::mixing,
+     "dilute",
+     {},
+     {{{"volume", "dm3", 100}, {"q1", "% vol", 96}, {"q2", "% vol", 40}}},
+     3,
+     {{{"water mass", "kg"}, {"water volume", "dm3"}, {"final volume", "dm3"}, {"contraction", "dm3"}}},
+     4,
+     nullptr,
+     &Dilute},
+    {Family::mixing,
+     "blend",
+     {},
+     {{{"volume1", "dm3", 100}, {"q1", "% vol", 96}, {"volume2", "dm3", 50}, {"q2", "% vol", 40}}},
+     4,
+     {{{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}}},
+     3,
+     nullptr,
+     &Blend},
+};
+
+std::vector<CatalogueEntry> AllEntries() {
+  std::vector<CatalogueEntry> entries(PageEntries.begin(), PageEntries.end());
+  for (const oiml::Table& table : oiml::Tables()) entries.push_back(TableEntry(table));
+  entries.insert(entries.end(), std::begin(MixingEntries), std::end(MixingEntries));
+  return entries;
+}
 
 // The core reads single-byte texts; a character outside ASCII has no such byte, so a text that
 // holds one is not a number at all.
@@ -128,16 +201,49 @@ bool ReadNumber(std::string_view text, double& value) {
                                                    : ParseNumber(CommaToPoint(text), value);
 }
 
+std::string WithUnit(std::string_view name, std::string_view unit, std::string_view between) {
+  std::string text(name);
+  if (!unit.empty()) {
+    text += between;
+    text += '[';
+    text += unit;
+    text += ']';
+  }
+  return text;
+}
+
 }  // namespace
 
-std::span<const CatalogueEntry> Catalogue() { return Entries; }
+std::span<const CatalogueEntry> Catalogue() {
+  static const std::vector<CatalogueEntry> entries = AllEntries();
+  return entries;
+}
+
+std::span<const CatalogueEntry> PageCalculators() { return Catalogue().first(PageCalculatorCount); }
 
 const DensityCoefficients& DefaultCoefficients(Family family) {
   return family == Family::page ? LegacyCoefficients : OfficialCoefficients;
 }
 
+const DensityCoefficients& CoefficientsFor(Family family, const Settings& settings) {
+  return settings.coefficients != nullptr ? *settings.coefficients : DefaultCoefficients(family);
+}
+
+const DensityCoefficients& CoefficientsFor(const CatalogueEntry& entry, const Settings& settings) {
+  return CoefficientsFor(entry.family, settings);
+}
+
+const CatalogueEntry* FindEntry(Family family, std::string_view name) {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family != family) continue;
+    if (EqualIgnoringAsciiCase(entry.name, name)) return &entry;
+    if (!entry.pageAlias.empty() && EqualIgnoringAsciiCase(entry.pageAlias, name)) return &entry;
+  }
+  return nullptr;
+}
+
 Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
-                    const DensityCoefficients& set) {
+                    const Settings& settings) {
   Evaluation evaluation;
   std::array<double, MaxArguments> values{};
   bool allConverted = true;
@@ -155,9 +261,10 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
     return evaluation;
   }
 
+  const DensityCoefficients& set = CoefficientsFor(entry, settings);
   bool accepted = false;
-  evaluation.floatError =
-      RunCheckingFloatErrors([&] { accepted = entry.calculate(set, evaluation.texts, values); });
+  evaluation.floatError = RunCheckingFloatErrors(
+      [&] { accepted = entry.calculate(entry, set, settings, evaluation.texts, values); });
   if (evaluation.floatError != FloatError::none) {
     evaluation.outcome = Outcome::floatError;
     evaluation.texts = {};
@@ -167,5 +274,31 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
   }
   return evaluation;
 }
+
+void AppendFailureMessage(const Evaluation& evaluation, std::string& text) {
+  switch (evaluation.outcome) {
+    case Outcome::floatError:
+      text += FloatErrorMessage(evaluation.floatError);
+      text += '.';
+      break;
+    case Outcome::notANumber:
+    case Outcome::outOfRange:
+      text += RejectionMessage;
+      break;
+    case Outcome::ok:
+      break;
+  }
+}
+
+std::string ArgumentSynopsis(const CatalogueEntry& entry) {
+  std::string synopsis;
+  for (const Argument& argument : entry.Arguments()) {
+    if (!synopsis.empty()) synopsis += ' ';
+    synopsis += WithUnit(argument.name, argument.unit, "");
+  }
+  return synopsis;
+}
+
+std::string ResultTitle(const ResultName& result) { return WithUnit(result.name, result.unit, " "); }
 
 }  // namespace destimer

@@ -1,15 +1,17 @@
-// The fourteen calculators as one table, in the order of the window's tabs, and the one path from
-// input texts to result texts that the window, the command-line tool, the fuzzer and the benchmark
-// all take.
+// Everything that calculates, as one table: the fourteen page calculators in the order of the
+// window's tabs, then the International Alcoholometric Tables in the standard's order, then
+// dilution and blending. The window, the command-line tool, its batches, the fuzzers and the
+// benchmarks all iterate this table and all go from input texts to result texts by Evaluate.
 //
-// Each entry lists its arguments in the order the user meets their fields on the page, top to
+// Each page entry lists its arguments in the order the user meets their fields on the page, top to
 // bottom; where a calculator takes them in another order (page 2-2), the entry adapts it. The
-// counts of arguments and results are read off each calculator's signature when the table is
-// compiled, so the names cannot disagree with the calls.
+// counts of a page entry's arguments and results are read off its calculator's signature when the
+// table is compiled, so the names cannot disagree with the calls.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +21,15 @@
 
 namespace destimer {
 
+namespace oiml {
+struct Table;
+}
+
 // The text of every rejected input: a text that is not a number, or a value out of range.
 inline constexpr std::string_view RejectionMessage = "Chybne zadané vstupné údaje";
 
-inline constexpr std::size_t MaxArguments = 6;
-inline constexpr std::size_t MaxResults = 2;
+inline constexpr std::size_t MaxArguments = 6;  // page 2-4
+inline constexpr std::size_t MaxResults = 4;    // dilution
 
 // The kinds of calculation, which differ in the coefficient set they use when the user names none.
 enum class Family {
@@ -40,27 +46,61 @@ struct Argument {
   std::string_view name;
   std::string_view unit;  // empty for a dimensionless factor
   double typical;         // a value met in practice, for benchmarks and examples
+  // A list of materials whose coefficient text may stand for the argument (the window's material
+  // lists): names (UTF-8) and coefficient texts paired by index; empty for other arguments.
+  std::span<const char* const> materialNames = {};
+  std::span<const char* const> materialCoefficients = {};
 };
+
+struct ResultName {
+  std::string_view name;
+  std::string_view unit;  // empty for a dimensionless factor
+};
+
+// What a user chooses beside the arguments, for any entry.
+struct Settings {
+  const DensityCoefficients* coefficients = nullptr;  // nullptr: the entry family's default
+  int decimals = 2;                                   // of a table's value, 0..6
+  std::optional<double> glassExpansion;  // the instrument's alpha (1/°C) for tables VIII..X
+};
+
+struct CatalogueEntry;
+using ResultTexts = std::span<std::string, MaxResults>;
+using ArgumentValues = std::span<const double, MaxArguments>;
 
 struct CatalogueEntry {
-  std::string_view name;       // the command-line name, "density"
-  std::string_view pageAlias;  // the page's tab caption, "1A-1"
+  Family family;
+  std::string_view name;       // the command's name, "density"; a table's own name, "VIIIa"
+  std::string_view pageAlias;  // the page's tab caption, "1A-1"; empty beyond the pages
   std::array<Argument, MaxArguments> arguments;
   std::size_t argumentCount;
-  std::array<std::string_view, MaxResults> results;
+  std::array<ResultName, MaxResults> results;
   std::size_t resultCount;
-  // The calculator with a coefficient set (calc/with_set.h): result texts out, the converted
-  // arguments in, its success flag back. With LegacyCoefficients it is the page's calculator.
-  bool (*calculate)(const DensityCoefficients& set, std::span<std::string, MaxResults> texts,
-                    std::span<const double, MaxArguments> values);
+  const oiml::Table* table;  // the table of an oimlTable entry (its grids and domain), else null
+  // Writes the result texts from the converted arguments with the set `set` (settings give the
+  // tables' decimals and glass); false when an argument is out of range, with "-" in every text.
+  bool (*calculate)(const CatalogueEntry& entry, const DensityCoefficients& set,
+                    const Settings& settings, ResultTexts texts, ArgumentValues values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
+  std::span<const ResultName> Results() const { return {results.data(), resultCount}; }
 };
 
-// The calculators in page-index order: entry i belongs to page i of the window.
+// Every entry: the pages in page-index order (entry i belongs to page i of the window), then the
+// tables, then dilute and blend.
 std::span<const CatalogueEntry> Catalogue();
 
-inline constexpr std::size_t CalculatorCount = 14;
+// The page calculators alone: the first PageCalculatorCount entries.
+inline constexpr std::size_t PageCalculatorCount = 14;
+std::span<const CatalogueEntry> PageCalculators();
+
+// The entry of `family` called `name` (or, for a page, its alias), ASCII letters in either case;
+// nullptr when there is none.
+const CatalogueEntry* FindEntry(Family family, std::string_view name);
+
+// The set a calculation of `entry` uses: the one chosen in `settings`, else the family's default.
+const DensityCoefficients& CoefficientsFor(Family family, const Settings& settings);
+const DensityCoefficients& CoefficientsFor(const CatalogueEntry& entry, const Settings& settings);
 
 enum class Outcome {
   ok,
@@ -79,9 +119,18 @@ struct Evaluation {
 // number), then calls the calculator, both inside the floating-point check. Every text is read
 // before any outcome is looked at, so a floating-point error (a typed 1e400 overflows as it is
 // stored) wins over a text that did not convert, and that over a value out of range.
-// `texts` holds entry.argumentCount texts; the alcoholmeter table must be prepared. The pages
-// compute with the legacy set unless asked for another.
+// `texts` holds entry.argumentCount texts; the alcoholmeter table must be prepared.
 Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
-                    const DensityCoefficients& set = LegacyCoefficients);
+                    const Settings& settings);
+
+// What a user is told of an evaluation that failed, appended to `text`: the floating-point
+// report ("Floating point overflow.") or the rejection message. Nothing for a success.
+void AppendFailureMessage(const Evaluation& evaluation, std::string& text);
+
+// "mass-fraction[%] temperature[°C]": the arguments with their units, as usage messages show them.
+std::string ArgumentSynopsis(const CatalogueEntry& entry);
+
+// "density [kg/m3]": a result with its unit.
+std::string ResultTitle(const ResultName& result);
 
 }  // namespace destimer

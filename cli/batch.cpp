@@ -217,11 +217,11 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::string& un
   return fields;
 }
 
-std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices& choices) {
+std::optional<Answer> RunBatchLine(const LineReader::Line& line, const Choices& choices) {
   const Screening screening = Screen(line);
   if (screening.verdict == Screening::skip) return std::nullopt;
   if (screening.verdict == Screening::refuse) {
-    return Outcome{Status::rejected, std::string(screening.why)};
+    return Answer{Status::rejected, std::string(screening.why)};
   }
   std::string unquoted;
   const std::vector<std::string_view> fields = SplitFields(line.text, unquoted);
@@ -229,11 +229,11 @@ std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices&
   return RunWords(fields, choices);
 }
 
-std::optional<Outcome> RunBatchLine(std::string_view line, const Choices& choices) {
+std::optional<Answer> RunBatchLine(std::string_view line, const Choices& choices) {
   return RunBatchLine(LineReader::Line{line, false}, choices);
 }
 
-std::string BatchAnswer(const Outcome& outcome) {
+std::string BatchAnswer(const Answer& outcome) {
   if (outcome.status == Status::ok) return outcome.text;
   return "error: " + outcome.text;
 }
@@ -259,36 +259,18 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
   return status;
 }
 
-namespace {
-
-// Whether a material's name may stand for one of the command's arguments: the others need no
-// look-up of names.
-bool TakesMaterials(const Command& command) {
-  static const std::vector<bool> takes = [] {
-    std::vector<bool> result;
-    for (const Command& each : Commands()) {
-      result.push_back(std::ranges::any_of(MaterialLists(), [&](const MaterialList& list) {
-        return list.command == each.name;
-      }));
-    }
-    return result;
-  }();
-  return takes[static_cast<std::size_t>(&command - Commands().data())];
-}
-
-}  // namespace
 
 Status LineAnswerer::AnswerWords(std::span<const std::string_view> words, std::string& answers) {
   const std::size_t start = answers.size();
   Status status;
-  const Command* command = FindCommand(words[0]);
+  const CatalogueEntry* command = FindCommand(words[0]);
   const auto arguments = words.subspan(1);
   if (command != nullptr && arguments.size() == command->argumentCount &&
-      !(TakesMaterials(*command) && AmbiguousMaterial(command->name, arguments))) {
-    // The page commands, as RunWords would run them, without a string for the outcome.
-    status = AppendCalculation(*command, arguments, PageSet(choices_), answers);
+      !AmbiguousMaterial(*command, arguments)) {
+    // A command as RunWords would run it, without a string for the outcome.
+    status = AppendCalculation(*command, arguments, choices_, answers);
   } else {
-    const Outcome outcome = RunWords(words, choices_);
+    const cli::Answer outcome = RunWords(words, choices_);
     status = outcome.status;
     answers += outcome.text;
   }

@@ -78,12 +78,12 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::string& un
 // cells, or whose first field starts with '#' or '"#', whatever else it holds). A line with a NUL
 // byte, another control character (tab apart) or bytes that are not UTF-8 is rejected before it is
 // read as a command, so no message ever echoes such bytes. `choices` are the run's options.
-std::optional<Outcome> RunBatchLine(const LineReader::Line& line, const Choices& choices = {});
-std::optional<Outcome> RunBatchLine(std::string_view line, const Choices& choices = {});
+std::optional<Answer> RunBatchLine(const LineReader::Line& line, const Choices& choices = {});
+std::optional<Answer> RunBatchLine(std::string_view line, const Choices& choices = {});
 
 // The output line for an outcome, without its newline: the result texts, or "error: " and the
 // message.
-std::string BatchAnswer(const Outcome& outcome);
+std::string BatchAnswer(const Answer& outcome);
 
 // A command and the most arguments any command takes, and one field more, which stands for any
 // number more: every command rejects that count by the same message.

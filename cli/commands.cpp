@@ -5,46 +5,77 @@
 #include <utility>
 #include <vector>
 
-#include "calc/float_errors.h"
 #include "calc/on66u.h"
+#include "calc/text.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
 namespace {
 
-constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // No command's name or alias is longer than this.
 constexpr std::size_t LongestName = 32;
 
-// The commands' names and page aliases in lower case, each with its command, by their lengths: a
+// The commands' names and page aliases in lower case, each with its entry, by their lengths: a
 // batch looks a command up on every line, so the names are folded once, and a word is compared
 // with the few names of its length only.
 struct CommandName {
   std::string text;
-  const Command* command;
+  const CatalogueEntry* entry;
 };
 using NamesByLength = std::array<std::vector<CommandName>, LongestName + 1>;
 
 NamesByLength FoldedNames() {
   NamesByLength names;
-  for (const Command& command : Commands()) {
-    for (std::string_view name : {command.name, command.pageAlias}) {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family == Family::oimlTable) continue;  // named after "oiml"
+    for (std::string_view name : {entry.name, entry.pageAlias}) {
+      if (name.empty()) continue;
       std::string folded(name);
-      std::ranges::transform(folded, folded.begin(), Lower);
-      names.at(folded.size()).push_back({std::move(folded), &command});
+      std::ranges::transform(folded, folded.begin(), AsciiLower);
+      names.at(folded.size()).push_back({std::move(folded), &entry});
     }
   }
   return names;
 }
 
+constexpr std::string_view TableWord = "oiml";
+
+std::string TableNames() {
+  std::string names;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family != Family::oimlTable) continue;
+    if (!names.empty()) names += ", ";
+    names += entry.name;
+  }
+  return names;
+}
+
+// The command's own words: "density", "oiml VIIIa".
+std::string CommandWords(const CatalogueEntry& entry) {
+  return entry.family == Family::oimlTable ? std::string(TableWord) + ' ' + std::string(entry.name)
+                                           : std::string(entry.name);
+}
+
+Answer RunCommand(const CatalogueEntry& entry, std::span<const std::string_view> arguments,
+                  const Settings& settings) {
+  if (arguments.size() != entry.argumentCount) {
+    return {Status::usage, CommandWords(entry) + " takes " + std::to_string(entry.argumentCount) +
+                               (entry.argumentCount == 1 ? " argument: " : " arguments: ") +
+                               ArgumentSynopsis(entry)};
+  }
+  if (auto ambiguous = AmbiguousMaterial(entry, arguments)) return *ambiguous;
+  Answer answer{Status::ok, {}};
+  answer.status = AppendCalculation(entry, arguments, settings, answer.text);
+  return answer;
+}
+
 }  // namespace
 
-const Command* FindCommand(std::string_view word) {
+const CatalogueEntry* FindCommand(std::string_view word) {
   static const NamesByLength names = FoldedNames();
   if (word.size() > LongestName) return nullptr;
   for (const CommandName& name : names[word.size()]) {
-    if (std::ranges::equal(word, name.text, {}, Lower)) return name.command;
+    if (std::ranges::equal(word, name.text, {}, AsciiLower)) return name.entry;
   }
   return nullptr;
 }
@@ -58,70 +89,63 @@ void PrepareAlcoholTableOnce() {
   static_cast<void>(prepared);
 }
 
-Status AppendCalculation(const Command& command, std::span<const std::string_view> arguments,
-                         const DensityCoefficients& set, std::string& text) {
+Status AppendCalculation(const CatalogueEntry& entry, std::span<const std::string_view> arguments,
+                         const Settings& settings, std::string& text) {
   PrepareAlcoholTableOnce();
 
   // A material's name stands for its coefficient text (pycnometer, measure).
   std::array<std::string_view, MaxArguments> texts{};
   const std::size_t count = std::min(arguments.size(), MaxArguments);
-  for (std::size_t i = 0; i < count; ++i) texts[i] = CoefficientOf(command.name, i, arguments[i]);
+  for (std::size_t i = 0; i < count; ++i) texts[i] = CoefficientOf(entry, i, arguments[i]);
 
-  const Evaluation evaluation = Evaluate(command, std::span(texts.data(), count), set);
+  const Evaluation evaluation = Evaluate(entry, std::span(texts.data(), count), settings);
   switch (evaluation.outcome) {
-    case destimer::Outcome::floatError:
-      text += FloatErrorMessage(evaluation.floatError);
-      text += '.';
+    case Outcome::floatError:
+      AppendFailureMessage(evaluation, text);
       return Status::floatError;
-    case destimer::Outcome::notANumber:
-    case destimer::Outcome::outOfRange:
-      text += RejectionMessage;
+    case Outcome::notANumber:
+    case Outcome::outOfRange:
+      AppendFailureMessage(evaluation, text);
       return Status::rejected;
-    case destimer::Outcome::ok:
+    case Outcome::ok:
       break;
   }
   text += evaluation.texts[0];
-  for (std::size_t i = 1; i < command.resultCount; ++i) {
+  for (std::size_t i = 1; i < entry.resultCount; ++i) {
     text += '\t';
     text += evaluation.texts[i];
   }
   return Status::ok;
 }
 
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
-                       const DensityCoefficients& set) {
-  Outcome outcome{Status::ok, {}};
-  outcome.status = AppendCalculation(command, arguments, set, outcome.text);
-  return outcome;
-}
-
-Outcome RunCommandWords(std::span<const std::string_view> words, const DensityCoefficients& set) {
+Answer RunWords(std::span<const std::string_view> words, const Choices& choices) {
   if (words.empty()) return {Status::usage, "no command given"};
-  const Command* command = FindCommand(words[0]);
-  if (command == nullptr) return {Status::usage, "unknown command '" + std::string(words[0]) + "'"};
-  auto arguments = words.subspan(1);
-  if (arguments.size() != command->argumentCount) {
-    return {Status::usage, std::string(command->name) + " takes " +
-                               std::to_string(command->argumentCount) +
-                               (command->argumentCount == 1 ? " argument: " : " arguments: ") +
-                               CommandSynopsis(*command).substr(command->name.size() + 1)};
+  if (EqualIgnoringAsciiCase(words[0], TableWord)) {
+    if (words.size() < 2) return {Status::usage, "oiml takes a table and its arguments"};
+    const CatalogueEntry* table = FindEntry(Family::oimlTable, words[1]);
+    if (table == nullptr) {
+      return {Status::usage, "unknown table '" + std::string(words[1]) + "' (" + TableNames() + ")"};
+    }
+    return RunCommand(*table, words.subspan(2), choices);
   }
-  if (auto ambiguous = AmbiguousMaterial(command->name, arguments)) return *ambiguous;
-  return RunCalculation(*command, arguments, set);
+  const CatalogueEntry* command = FindCommand(words[0]);
+  if (command == nullptr) return {Status::usage, "unknown command '" + std::string(words[0]) + "'"};
+  return RunCommand(*command, words.subspan(1), choices);
 }
 
-std::string CommandSynopsis(const Command& command) {
-  std::string synopsis(command.name);
-  for (const Argument& argument : command.Arguments()) {
-    synopsis += ' ';
-    synopsis += argument.name;
-    if (!argument.unit.empty()) {
-      synopsis += '[';
-      synopsis += argument.unit;
-      synopsis += ']';
-    }
-  }
+std::string CommandSynopsis(const CatalogueEntry& entry) {
+  std::string synopsis = CommandWords(entry);
+  if (entry.argumentCount > 0) synopsis += ' ' + ArgumentSynopsis(entry);
   return synopsis;
+}
+
+std::string ResultLine(const CatalogueEntry& entry) {
+  std::string line = "        ->";
+  for (std::size_t i = 0; i < entry.resultCount; ++i) {
+    line += i == 0 ? " " : "; ";
+    line += ResultTitle(entry.results[i]);
+  }
+  return line + '\n';
 }
 
 }  // namespace destimer::cli

@@ -1,4 +1,5 @@
-// The calculators of the catalogue as named commands, and the one path that runs them.
+// The catalogue's calculations as commands, and the one path that runs a command's words, for a
+// single command line and for every line of a batch.
 //
 // A command's arguments are texts converted exactly as the window converts a field, so a result
 // printed here is, digit for digit, the one the window shows for the same texts.
@@ -15,39 +16,40 @@ namespace destimer::cli {
 // The exit statuses of the program; a batch line reports the same outcomes as a text.
 enum class Status { ok = 0, rejected = 1, usage = 2, floatError = 3 };
 
-// What one calculation gave: on success the result texts joined by TAB, otherwise the message
-// (the window's rejection text, a floating-point report, or a usage message in English).
-struct Outcome {
+// What one command gave: on success the result texts joined by TAB, otherwise the message (the
+// window's rejection text, a floating-point report, or a usage message in English).
+struct Answer {
   Status status;
   std::string text;
 };
 
-using Command = CatalogueEntry;
-using destimer::MaxArguments;
-using destimer::RejectionMessage;
+// What the options before the command word ask of a calculation, for one command or a whole batch:
+// the catalogue's settings (--coefficients, --decimals, --glass) and a batch's threads.
+struct Choices : Settings {
+  unsigned jobs = 0;  // --jobs: a batch's calculating threads; 0: all cores
+};
 
-inline std::span<const Command> Commands() { return Catalogue(); }
+inline constexpr int MaxDecimals = 6;
 
-// The command named `word` by its name or its page alias, ASCII letters in either case; null when
-// there is none.
-const Command* FindCommand(std::string_view word);
+// The command `word` names by its name or page alias, ASCII letters in either case: a page
+// calculator, dilute or blend (a table is named after the word oiml); null when there is none.
+const CatalogueEntry* FindCommand(std::string_view word);
 
-// The catalogue's evaluation of `arguments`, as a status and a text. The pages compute with the
-// legacy set unless asked for another.
-Outcome RunCalculation(const Command& command, std::span<const std::string_view> arguments,
-                       const DensityCoefficients& set = LegacyCoefficients);
+// The catalogue's evaluation of `arguments`, a material's name standing for its coefficient text,
+// with its texts (or its message) appended to `text`.
+Status AppendCalculation(const CatalogueEntry& entry, std::span<const std::string_view> arguments,
+                         const Settings& settings, std::string& text);
 
-// RunCalculation's outcome with its text appended to `text` rather than made a string of its own.
-Status AppendCalculation(const Command& command, std::span<const std::string_view> arguments,
-                         const DensityCoefficients& set, std::string& text);
-
-// words[0] names the command, the rest are its arguments. An unknown command or a wrong count of
+// words[0] names a page command (by name or alias), dilute or blend, or is oiml followed by a
+// table's name; the rest are the arguments. An unknown command or table or a wrong count of
 // arguments is a usage error whose message fits on one line.
-Outcome RunCommandWords(std::span<const std::string_view> words,
-                        const DensityCoefficients& set = LegacyCoefficients);
+Answer RunWords(std::span<const std::string_view> words, const Choices& choices);
 
-// "density MASS-FRACTION[%] TEMPERATURE[°C]"
-std::string CommandSynopsis(const Command& command);
+// "density mass-fraction[%] temperature[°C]", "oiml VIIIa reading[% mass] t[°C]"
+std::string CommandSynopsis(const CatalogueEntry& entry);
+
+// "        -> density [kg/m3]\n": the results as --help lists them under a command.
+std::string ResultLine(const CatalogueEntry& entry);
 
 // The alcoholmeter table as the calculators see it, prepared on first use.
 void PrepareAlcoholTableOnce();

@@ -4,15 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "calc/vypocty.h"
+#include "calc/text.h"
 
 namespace destimer::cli {
 namespace {
-
-constexpr std::array materialLists{
-    MaterialList{"pycnometer", 0, PycnometerMaterials, PycnometerCoefficients},
-    MaterialList{"measure", 0, MeasureMaterials, MeasureCoefficients},
-};
 
 // The accented letters of Slovak and its neighbours, both cases, and the letter without the mark.
 constexpr std::pair<std::string_view, char> accented[] = {
@@ -34,7 +29,7 @@ std::string Folded(std::string_view text) {
   while (!text.empty()) {
     const char c = text.front();
     std::size_t length = 1;
-    char plain = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    char plain = AsciiLower(c);
     if (static_cast<unsigned char>(c) >= 0x80) {
       for (const auto& [letter, base] : accented) {
         if (text.starts_with(letter)) {
@@ -50,26 +45,6 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
-const MaterialList* ListFor(std::string_view command, std::size_t argument) {
-  for (const MaterialList& list : materialLists) {
-    if (list.command == command && list.argument == argument) return &list;
-  }
-  return nullptr;
-}
-
-// The indices of the names `text` may mean: the one it spells out, or all it starts.
-std::vector<std::size_t> Candidates(const MaterialList& list, std::string_view text) {
-  std::vector<std::size_t> candidates;
-  const std::string wanted = Folded(text);
-  if (wanted.empty()) return candidates;
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const std::string name = Folded(list.names[i]);
-    if (name == wanted) return {i};
-    if (name.starts_with(wanted)) candidates.push_back(i);
-  }
-  return candidates;
-}
-
 // Names start with a letter, numbers never do: a number is not looked up at all.
 bool MayBeAName(std::string_view text) {
   if (text.empty()) return false;
@@ -77,22 +52,42 @@ bool MayBeAName(std::string_view text) {
   return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80;
 }
 
-}  // namespace
-
-std::span<const MaterialList> MaterialLists() { return materialLists; }
-
-std::string_view CoefficientOf(std::string_view command, std::size_t argument,
-                               std::string_view text) {
-  const MaterialList* list = MayBeAName(text) ? ListFor(command, argument) : nullptr;
-  if (list == nullptr) return text;
-  const std::vector<std::size_t> candidates = Candidates(*list, text);
-  return candidates.size() == 1 ? std::string_view(list->coefficients[candidates[0]]) : text;
+// The argument's material list, if it has one and `text` may be a name at all.
+const Argument* ListFor(const CatalogueEntry& entry, std::size_t argument, std::string_view text) {
+  if (argument >= entry.argumentCount || !MayBeAName(text)) return nullptr;
+  const Argument& list = entry.arguments[argument];
+  return list.materialNames.empty() ? nullptr : &list;
 }
 
-std::optional<Outcome> AmbiguousMaterial(std::string_view command,
-                                         std::span<const std::string_view> arguments) {
+// The indices of the names `text` may mean: the one it spells out, or all it starts.
+std::vector<std::size_t> Candidates(const Argument& list, std::string_view text) {
+  std::vector<std::size_t> candidates;
+  const std::string wanted = Folded(text);
+  if (wanted.empty()) return candidates;
+  for (std::size_t i = 0; i < list.materialNames.size(); ++i) {
+    const std::string name = Folded(list.materialNames[i]);
+    if (name == wanted) return {i};
+    if (name.starts_with(wanted)) candidates.push_back(i);
+  }
+  return candidates;
+}
+
+
+}  // namespace
+
+std::string_view CoefficientOf(const CatalogueEntry& entry, std::size_t argument,
+                               std::string_view text) {
+  const Argument* list = ListFor(entry, argument, text);
+  if (list == nullptr) return text;
+  const std::vector<std::size_t> candidates = Candidates(*list, text);
+  return candidates.size() == 1 ? std::string_view(list->materialCoefficients[candidates[0]])
+                                : text;
+}
+
+std::optional<Answer> AmbiguousMaterial(const CatalogueEntry& entry,
+                                        std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const MaterialList* list = MayBeAName(arguments[i]) ? ListFor(command, i) : nullptr;
+    const Argument* list = ListFor(entry, i, arguments[i]);
     if (list == nullptr) continue;
     const std::vector<std::size_t> candidates = Candidates(*list, arguments[i]);
     if (candidates.size() < 2) continue;
@@ -101,9 +96,9 @@ std::optional<Outcome> AmbiguousMaterial(std::string_view command,
     message += "' names more than one material: ";
     for (std::size_t k : candidates) {
       if (k != candidates.front()) message += ", ";
-      message += list->names[k];
+      message += list->materialNames[k];
     }
-    return Outcome{Status::usage, std::move(message)};
+    return Answer{Status::usage, std::move(message)};
   }
   return std::nullopt;
 }

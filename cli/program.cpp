@@ -34,7 +34,7 @@ constexpr std::string_view Synopsis =
     "       destimer-calc --help | --version\n";
 
 // What the options before the command word asked for.
-struct Settings {
+struct OptionValues {
   Choices choices;     // for the calculations, of one command or of a whole batch
   TableLayout layout;  // for table (its decimal comma) and oiml-table
 };
@@ -46,7 +46,7 @@ struct Option {
   std::string_view value;
   std::string_view commands;  // blank-separated; PageCommands stands for every page command
   std::string_view help;
-  std::string (*apply)(Settings& settings, std::string_view value);
+  std::string (*apply)(OptionValues& settings, std::string_view value);
 };
 
 constexpr std::string_view PageCommands = "COMMAND";
@@ -59,24 +59,20 @@ std::string GridOption(std::optional<Grid>& grid, std::string_view name, std::st
 
 constexpr Option options[] = {
     {"--decimal-comma", "", "table oiml-table", "write decimal commas in the ';'-separated table",
-     [](Settings& settings, std::string_view) {
+     [](OptionValues& settings, std::string_view) {
        settings.layout.decimalComma = true;
        return std::string();
      }},
     {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table dilute blend",
      "the coefficient set of the density formula (default: legacy for the pages and table,\n"
      "        official for oiml, oiml-table, dilute and blend)",
-     [](Settings& settings, std::string_view value) {
-       for (const DensityCoefficients* set : {&LegacyCoefficients, &OfficialCoefficients}) {
-         if (value == set->name) {
-           settings.choices.coefficients = set;
-           return std::string();
-         }
-       }
-       return std::string("--coefficients takes legacy or official");
+     [](OptionValues& settings, std::string_view value) {
+       settings.choices.coefficients = CoefficientsNamed(value);
+       return settings.choices.coefficients != nullptr ? std::string()
+                                                       : std::string(UnknownCoefficientsMessage);
      }},
     {"--decimals", "N", "oiml oiml-table batch", "decimals of the table values, 0 to 6 (default 2)",
-     [](Settings& settings, std::string_view value) {
+     [](OptionValues& settings, std::string_view value) {
        if (value.size() != 1 || value[0] < '0' || value[0] > '0' + MaxDecimals) {
          return "--decimals takes a whole number from 0 to " + std::to_string(MaxDecimals);
        }
@@ -85,7 +81,7 @@ constexpr Option options[] = {
      }},
     {"--glass", "ALPHA", "oiml oiml-table batch",
      "the instrument's cubic expansion coefficient in 1/°C for VIII to X",
-     [](Settings& settings, std::string_view value) {
+     [](OptionValues& settings, std::string_view value) {
        double alpha = 0;
        bool converted = false;
        const FloatError error = RunCheckingFloatErrors(
@@ -98,7 +94,7 @@ constexpr Option options[] = {
      }},
     {"--jobs", "N", "batch",
      "threads that calculate, 1 to 256 (default: one for each core)",
-     [](Settings& settings, std::string_view value) {
+     [](OptionValues& settings, std::string_view value) {
        unsigned jobs = 0;
        const char* end = value.data() + value.size();
        const auto [stop, error] = std::from_chars(value.data(), end, jobs);
@@ -110,12 +106,12 @@ constexpr Option options[] = {
        return std::string();
      }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
-     [](Settings& settings, std::string_view value) {
+     [](OptionValues& settings, std::string_view value) {
        return GridOption(settings.layout.rows, "--rows", value);
      }},
     {"--columns", "FROM:TO:STEP", "oiml-table",
      "the temperatures of a two-argument table (default -20:40:1)",
-     [](Settings& settings, std::string_view value) {
+     [](OptionValues& settings, std::string_view value) {
        return GridOption(settings.layout.columns, "--columns", value);
      }},
 };
@@ -142,7 +138,11 @@ bool AppliesTo(const Option& option, std::string_view command) {
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
     const std::string_view word = rest.substr(0, end);
-    if (word == command || (word == PageCommands && FindCommand(command) != nullptr)) return true;
+    if (word == command) return true;
+    if (word == PageCommands) {
+      const CatalogueEntry* entry = FindCommand(command);
+      if (entry != nullptr && entry->family == Family::page) return true;
+    }
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return false;
@@ -151,13 +151,10 @@ bool AppliesTo(const Option& option, std::string_view command) {
 void PrintHelp(std::ostream& out) {
   out << Synopsis
       << "\nCommands, by page alias and name, with their arguments [unit] and result texts:\n";
-  for (const Command& command : Commands()) {
-    out << "  " << command.pageAlias << std::string(6 - command.pageAlias.size(), ' ')
-        << CommandSynopsis(command) << "\n        ->";
-    for (std::size_t i = 0; i < command.resultCount; ++i) {
-      out << (i == 0 ? " " : "; ") << command.results[i];
-    }
-    out << '\n';
+  for (const CatalogueEntry& page : PageCalculators()) {
+    out << "  " << page.pageAlias << std::string(6 - page.pageAlias.size(), ' ')
+        << CommandSynopsis(page) << '\n'
+        << ResultLine(page);
   }
   out << "\nOptions, before the command word:\n";
   for (const Option& option : options) {
@@ -170,12 +167,16 @@ void PrintHelp(std::ostream& out) {
   out << "\npycnometer and measure take a material of the window's lists in place of the\n"
          "coefficient: its name in any case, with or without diacritics, or a start that\n"
          "names one material only (measure nerez 20, pycnometer sim 25).\n";
-  for (const MaterialList& list : MaterialLists()) {
-    out << "  " << list.command << ':';
-    for (std::size_t i = 0; i < list.names.size(); ++i) {
-      out << (i == 0 ? " " : ", ") << list.names[i] << ' ' << list.coefficients[i];
+  for (const CatalogueEntry& entry : Catalogue()) {
+    for (const Argument& argument : entry.Arguments()) {
+      if (argument.materialNames.empty()) continue;
+      out << "  " << entry.name << ':';
+      for (std::size_t i = 0; i < argument.materialNames.size(); ++i) {
+        out << (i == 0 ? " " : ", ") << argument.materialNames[i] << ' '
+            << argument.materialCoefficients[i];
+      }
+      out << '\n';
     }
-    out << '\n';
   }
   out << "\nAn argument is read like a field of the window: '.' or ',' as the decimal point,\n"
          "an exponent allowed (1,5e3); after the command word \"-5\" is a number, never\n"
@@ -207,9 +208,10 @@ int UsageError(std::ostream& err, std::string_view message) {
 // Reading axis with one decimal, cells with two: the forms the printed tables use.
 // A Slovak spreadsheet reads "1.06" as a date; --decimal-comma writes "1,06".
 // --coefficients official prints the table made from the official set.
-void PrintTable(std::ostream& out, const Settings& settings) {
+void PrintTable(std::ostream& out, const OptionValues& settings) {
   PrepareAlcoholTableOnce();
-  const AlcoholTableData& table = AlcoholTableFor(PageSet(settings.choices));
+  const AlcoholTableData& table =
+      AlcoholTableFor(CoefficientsFor(Family::page, settings.choices));
   auto cell = [&](double value, int decimals) {
     std::string text = FixedText(value, decimals);
     if (settings.layout.decimalComma) std::ranges::replace(text, '.', ',');
@@ -260,7 +262,7 @@ bool IsOptionWord(std::string_view word) {
 // Takes the options off the front of `arguments`; a usage message when one is unknown, lacks its
 // value or does not apply to the command word that follows.
 std::optional<std::string> TakeOptions(std::span<const std::string_view>& arguments,
-                                       Settings& settings) {
+                                       OptionValues& settings) {
   std::vector<const Option*> given;
   while (!arguments.empty() && IsOptionWord(arguments[0])) {
     std::string_view word = arguments[0];
@@ -295,7 +297,7 @@ std::optional<std::string> TakeOptions(std::span<const std::string_view>& argume
 }
 
 // Prints an outcome's text where it belongs; its status.
-int Report(const Outcome& outcome, std::ostream& out, std::ostream& err) {
+int Report(const Answer& outcome, std::ostream& out, std::ostream& err) {
   switch (outcome.status) {
     case Status::ok:
       if (!outcome.text.empty()) out << outcome.text << '\n';
@@ -312,7 +314,7 @@ int Report(const Outcome& outcome, std::ostream& out, std::ostream& err) {
 
 int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  Settings settings;
+  OptionValues settings;
   if (const std::optional<std::string> error = TakeOptions(arguments, settings)) {
     return UsageError(err, *error);
   }

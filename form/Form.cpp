@@ -85,20 +85,6 @@ constexpr PopupItem PopupItems[] = {
     {"zdajaliehomera1", Page1B2},
 };
 
-// A material list kept in step with the coefficient field beside it.
-struct MaterialBinding {
-  std::string_view list;
-  std::string_view coefficient;
-  std::string_view result;
-  std::span<const char* const> names;
-  std::span<const char* const> coefficients;
-};
-
-const MaterialBinding Materials[] = {
-    {"ComboBox1", "Edit6", "Edit29", PycnometerMaterials, PycnometerCoefficients},
-    {"ComboBox2", "Edit12", "Edit39", MeasureMaterials, MeasureCoefficients},
-};
-
 template <class Row, std::size_t count>
 const Row* Find(const Row (&rows)[count], std::string_view Row::*column, std::string_view key) {
   const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*column == key; });
@@ -120,6 +106,44 @@ const std::unordered_map<std::string_view, FieldPlace>& Places() {
     return map;
   }();
   return places;
+}
+
+// A material list kept in step with the coefficient field beside it: the page's argument that the
+// catalogue gives a list of materials, and the page's result, which a pick empties.
+struct MaterialBinding {
+  std::string_view list;
+  std::string_view coefficient;
+  std::string_view result;
+  std::span<const char* const> names;
+  std::span<const char* const> coefficients;
+};
+
+std::vector<MaterialBinding> BindMaterials() {
+  std::vector<MaterialBinding> bindings;
+  for (int page = 0; page < PageCount; ++page) {
+    const CatalogueEntry& entry = PageCalculators()[static_cast<std::size_t>(page)];
+    MaterialBinding binding;
+    std::size_t argument = 0;
+    for (const Row& row : Pages()[page].rows) {
+      if (row.kind == FieldKind::materialList) binding.list = row.field;
+      if (row.kind == FieldKind::result && binding.result.empty()) binding.result = row.field;
+      if (row.kind != FieldKind::input) continue;
+      const Argument& taken = entry.arguments[argument++];
+      if (taken.materialNames.empty()) continue;
+      binding.coefficient = row.field;
+      binding.names = taken.materialNames;
+      binding.coefficients = taken.materialCoefficients;
+    }
+    if (!binding.list.empty()) bindings.push_back(binding);
+  }
+  return bindings;
+}
+
+const MaterialBinding* FindMaterial(std::string_view MaterialBinding::*column,
+                                    std::string_view key) {
+  static const std::vector<MaterialBinding> bindings = BindMaterials();
+  const auto found = std::ranges::find(bindings, key, column);
+  return found == bindings.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -152,7 +176,7 @@ Changes Form::InitPageTexts() {
     }
     for (const Row& row : page.rows) {
       if (row.kind != FieldKind::materialList) continue;
-      const MaterialBinding* material = Find(Materials, &MaterialBinding::list, row.field);
+      const MaterialBinding* material = FindMaterial(&MaterialBinding::list, row.field);
       lists_[material->list] = List{static_cast<int>(material->names.size()), 0};
       changes.lists.push_back({material->list, material->names});
       // Not a user's pick: the coefficient field keeps its start text.
@@ -204,7 +228,7 @@ void Form::clearResults(Changes& changes, int page) {
 // Selects the material whose coefficient text is the field's text as the core would read it
 // (comma made a point), compared as text: "0.000025" and "2.5e-5" are different materials.
 void Form::followCoefficient(Changes& changes, std::string_view coefficient) {
-  const MaterialBinding* material = Find(Materials, &MaterialBinding::coefficient, coefficient);
+  const MaterialBinding* material = FindMaterial(&MaterialBinding::coefficient, coefficient);
   if (!material) return;
   const std::string text = CommaToPoint(texts_.at(coefficient));
   const auto found = std::ranges::find(material->coefficients, text);
@@ -241,19 +265,19 @@ Changes Form::calculate(int page) {
     if (row.kind == FieldKind::input) inputs.push_back(texts_.at(row.field));
     if (row.kind == FieldKind::result) results.push_back(row.field);
   }
-  const CatalogueEntry& entry = Catalogue()[static_cast<std::size_t>(page)];
-  const Evaluation evaluation = Evaluate(entry, inputs, set_);
+  const CatalogueEntry& entry = PageCalculators()[static_cast<std::size_t>(page)];
+  const Evaluation evaluation = Evaluate(entry, inputs, Settings{.coefficients = &set_});
 
   Changes changes;
   switch (evaluation.outcome) {
     case Outcome::floatError:
-      changes.message =
-          Message{std::string(ApplicationTitle),
-                  std::string(FloatErrorMessage(evaluation.floatError)) + ".", Icon::critical};
+      changes.message = Message{std::string(ApplicationTitle), {}, Icon::critical};
+      AppendFailureMessage(evaluation, changes.message->text);
       break;
     case Outcome::notANumber:
     case Outcome::outOfRange:
-      changes.message = Message{std::string(ErrorTitle), std::string(RejectionMessage), Icon::none};
+      changes.message = Message{std::string(ErrorTitle), {}, Icon::none};
+      AppendFailureMessage(evaluation, changes.message->text);
       break;
     case Outcome::ok:
       for (std::size_t i = 0; i < results.size(); ++i)
@@ -295,7 +319,7 @@ Changes Form::pick(std::string_view button) {
 
 Changes Form::MaterialPicked(std::string_view list, int index) {
   Changes changes;
-  const MaterialBinding* material = Find(Materials, &MaterialBinding::list, list);
+  const MaterialBinding* material = FindMaterial(&MaterialBinding::list, list);
   if (!material || index < 0 || static_cast<std::size_t>(index) >= material->coefficients.size())
     return changes;
   lists_.at(material->list).selected = index;

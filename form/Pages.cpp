@@ -190,7 +190,7 @@ const std::vector<Page> AllPages = {
 std::span<const Page> Pages() { return AllPages; }
 
 std::string_view TabCaption(int page) {
-  return Catalogue()[static_cast<std::size_t>(page)].pageAlias;
+  return PageCalculators()[static_cast<std::size_t>(page)].pageAlias;
 }
 
 }  // namespace destimer::form

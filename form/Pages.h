@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/catalogue.h"
+
 namespace destimer::form {
 
 // Page indices: the positions of the tabs, which the navigation uses. The numbers in the sheets'
@@ -27,7 +29,9 @@ enum PageIndex : int {
   Page2_3,
   Page2_4,
 };
-inline constexpr int PageCount = 14;
+inline constexpr int PageCount = Page2_4 + 1;
+// Page i computes with the catalogue's page calculator i.
+static_assert(static_cast<std::size_t>(PageCount) == PageCalculatorCount);
 
 enum class FieldKind { input, result, materialList };
 

@@ -32,11 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::istringstream in(input);
   std::ostringstream out;
-  const auto summary = destimer::cli::RunBatch(in, out, {.jobs = 1});
+  destimer::cli::Choices oneThread, twoThreads;
+  oneThread.jobs = 1;
+  twoThreads.jobs = 2;
+  const auto summary = destimer::cli::RunBatch(in, out, oneThread);
   // Several threads answer alike, in the same order.
   std::istringstream inAgain(input);
   std::ostringstream outAgain;
-  const auto summaryAgain = destimer::cli::RunBatch(inAgain, outAgain, {.jobs = 2});
+  const auto summaryAgain = destimer::cli::RunBatch(inAgain, outAgain, twoThreads);
   Require(outAgain.str() == out.str() && summaryAgain.allSucceeded == summary.allSucceeded,
           "two threads answer as one does");
 

@@ -1,4 +1,4 @@
-// Every calculator fed arbitrary doubles: infinities, NaN, subnormals, negative zero, huge values.
+// Every calculator of the catalogue fed arbitrary doubles: infinities, NaN, subnormals, negative zero, huge values.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,19 +63,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace destimer;
   using namespace destimer::fuzz;
-  if (size < 1) return 0;
-  const CatalogueEntry& entry = Catalogue()[data[0] % CalculatorCount];
-  // Both coefficient sets: the pages' legacy one and the official one of the printed tables.
-  const DensityCoefficients& set =
-      (data[0] / CalculatorCount) % 2 == 0 ? LegacyCoefficients : OfficialCoefficients;
-  Doubles in(data + 1, size - 1);
+  if (size < 2) return 0;
+  const auto catalogue = Catalogue();
+  const CatalogueEntry& entry = catalogue[data[0] % catalogue.size()];
+  // Both coefficient sets: the pages' legacy one and the official one of the printed tables; the
+  // tables' decimals 0..6 and, for some inputs, an instrument's glass of its own.
+  const DensityCoefficients& set = data[1] % 2 == 0 ? LegacyCoefficients : OfficialCoefficients;
+  Settings settings;
+  settings.decimals = data[1] / 2 % 7;  // 0..6
+  Doubles in(data + 2, size - 2);
+  if (data[1] >= 128) settings.glassExpansion = in.Next();
   std::array<double, MaxArguments> values{};
   for (std::size_t i = 0; i < entry.argumentCount; ++i) values[i] = in.Next();
   const bool finite = std::all_of(values.begin(), values.begin() + entry.argumentCount,
-                                  [](double x) { return std::isfinite(x); });
+                                  [](double x) { return std::isfinite(x); }) &&
+                      std::isfinite(settings.glassExpansion.value_or(0));
   std::array<std::string, MaxResults> texts;
   bool ok = false;
-  const FloatError error = RunCheckingFloatErrors([&] { ok = entry.calculate(set, texts, values); });
+  const FloatError error =
+      RunCheckingFloatErrors([&] { ok = entry.calculate(entry, set, settings, texts, values); });
   CheckOutcome(entry, ok, error, finite, std::span(texts.data(), entry.resultCount));
   return 0;
 }

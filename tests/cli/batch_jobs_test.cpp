@@ -64,7 +64,7 @@ std::string MixedCase(std::string_view word, Draw& draw) {
 // One line without its end: every command by name and alias with a right or wrong count of
 // arguments, the other commands, and every kind of line a batch skips or refuses.
 std::string GeneratedLine(Draw& draw) {
-  const auto commands = Commands();
+  const auto commands = Catalogue();
   const std::string separators[] = {" ", "\t", ";", " ; ", "  "};
   const std::string& separator = separators[draw.Below(5)];
   switch (draw.Below(40)) {
@@ -100,9 +100,13 @@ std::string GeneratedLine(Draw& draw) {
     default:
       break;
   }
-  const Command& command = commands[draw.Below(static_cast<unsigned>(commands.size()))];
+  const CatalogueEntry& command = commands[draw.Below(static_cast<unsigned>(commands.size()))];
   if (command.name == "hydrometer" && !draw.OneIn(8)) return "density 40 20";  // a slow one
-  std::string line = MixedCase(draw.OneIn(2) ? command.name : command.pageAlias, draw);
+  std::string line =
+      command.family == Family::oimlTable
+          ? MixedCase("oiml " + std::string(command.name), draw)
+          : MixedCase(draw.OneIn(2) || command.pageAlias.empty() ? command.name : command.pageAlias,
+                      draw);
   std::size_t count = command.argumentCount;
   if (draw.OneIn(30)) count = draw.OneIn(2) ? count + 1 : count - 1;
   for (std::size_t i = 0; i < count; ++i) {
@@ -133,7 +137,7 @@ Answers LineByLine(const std::string& batch, const Choices& choices) {
   LineReader reader(in);
   Answers answers;
   while (const std::optional<LineReader::Line> line = reader.Next()) {
-    if (const std::optional<Outcome> outcome = RunBatchLine(*line, choices)) {
+    if (const std::optional<Answer> outcome = RunBatchLine(*line, choices)) {
       answers.text += BatchAnswer(*outcome) + '\n';
       answers.allSucceeded = answers.allSucceeded && outcome->status == Status::ok;
     }

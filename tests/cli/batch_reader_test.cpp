@@ -215,7 +215,7 @@ class Answering : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(Answering, AnswersOrSkips) {
   const LineCase& row = GetParam();
-  const std::optional<Outcome> outcome = RunBatchLine(LineReader::Line{row.line, row.tooLong});
+  const std::optional<Answer> outcome = RunBatchLine(LineReader::Line{row.line, row.tooLong});
   std::optional<std::string> answer;
   if (outcome) answer = BatchAnswer(*outcome);
   EXPECT_EQ(answer, row.answer);

@@ -29,7 +29,7 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 
 std::vector<std::string> CatalogueLines() {
   std::vector<std::string> lines;
-  for (const Command& command : Commands()) {
+  for (const CatalogueEntry& command : PageCalculators()) {
     lines.push_back(std::string(command.pageAlias) +
                     std::string(6 - command.pageAlias.size(), ' ') + CommandSynopsis(command));
   }
@@ -47,7 +47,7 @@ TEST(Documents, ManPageListsEveryCommandWithItsAlias) {
   const std::string manual = ReadSourceFile("packaging/destimer-calc.1.in");
   ASSERT_FALSE(manual.empty());
   std::vector<std::string> expected;
-  for (const Command& command : Commands())
+  for (const CatalogueEntry& command : PageCalculators())
     expected.push_back(std::string(command.name) + " (" + std::string(command.pageAlias) + ")");
   EXPECT_EQ(Matches(manual, std::regex(R"re(\n\.BR ([a-z-]+) " \(((?:1A|1B|2)-\d)\)")re")),
             expected);

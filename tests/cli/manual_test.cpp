@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/materials.h"
 #include "cli/program.h"
 
 namespace destimer::cli {
@@ -61,7 +62,7 @@ TEST(ManualPage, ListsTheProgramsCommandsWithTheirPageAliases) {
     manual[line.substr(4, nameEnd - 4)] = line.substr(open + 1, close - open - 1);
   }
   std::map<std::string, std::string> program;
-  for (const Command& command : Commands()) {
+  for (const CatalogueEntry& command : PageCalculators()) {
     program[std::string(command.name)] = std::string(command.pageAlias);
   }
   EXPECT_EQ(manual, program);
@@ -79,23 +80,55 @@ TEST(ManualPage, ListsEveryMaterialWithItsCoefficient) {
   const std::vector<std::string> section = Section("MATERIALS");
   std::vector<std::string> manualLists = EntryWords(section);
   std::vector<std::string> programLists;
-  for (const MaterialList& list : MaterialLists()) {
-    programLists.emplace_back(list.command);
-    // The entry's text: the lines after ".TP" and ".B command", up to the next request.
-    std::string text;
-    for (std::size_t i = 0; i + 2 < section.size(); ++i) {
-      if (section[i] != ".TP" || section[i + 1] != ".B " + std::string(list.command)) continue;
-      for (std::size_t k = i + 2; k < section.size() && !section[k].starts_with('.'); ++k) {
-        text += section[k] + ' ';
+  for (const CatalogueEntry& entry : Catalogue()) {
+    for (const Argument& list : entry.Arguments()) {
+      if (list.materialNames.empty()) continue;
+      const std::string command(entry.name);
+      programLists.push_back(command);
+      // The entry's text: the lines after ".TP" and ".B command", up to the next request.
+      std::string text;
+      for (std::size_t i = 0; i + 2 < section.size(); ++i) {
+        if (section[i] != ".TP" || section[i + 1] != ".B " + command) continue;
+        for (std::size_t k = i + 2; k < section.size() && !section[k].starts_with('.'); ++k) {
+          text += section[k] + ' ';
+        }
       }
-    }
-    for (std::size_t i = 0; i < list.names.size(); ++i) {
-      EXPECT_THAT(text, ::testing::HasSubstr(std::string(list.names[i]) + ' ' +
-                                             list.coefficients[i]))
-          << list.command;
+      for (std::size_t i = 0; i < list.materialNames.size(); ++i) {
+        EXPECT_THAT(text, ::testing::HasSubstr(std::string(list.materialNames[i]) + ' ' +
+                                               list.materialCoefficients[i]))
+            << command;
+      }
     }
   }
   EXPECT_EQ(manualLists, programLists);
+}
+
+// Every table of the catalogue is named where the page describes oiml, as a word of its own
+// ("IIIa/IIIb rho20/q from p").
+TEST(ManualPage, NamesEveryTable) {
+  std::string description;
+  for (const std::string& line : Section("DESCRIPTION")) description += line + '\n';
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family != Family::oimlTable) continue;
+    const std::regex word("(^|[\\s/])" + std::string(entry.name) + "([\\s/;,.]|$)");
+    EXPECT_TRUE(std::regex_search(description, word)) << entry.name;
+  }
+}
+
+// dilute and blend are described with as many arguments as they take.
+TEST(ManualPage, GivesDilutionAndBlendingTheirArguments) {
+  const std::vector<std::string> description = Section("DESCRIPTION");
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family != Family::mixing) continue;
+    const auto named = std::ranges::find(description, ".B " + std::string(entry.name));
+    ASSERT_NE(named, description.end()) << entry.name;
+    ASSERT_NE(named + 1, description.end()) << entry.name;
+    // .I "V q1 q2"
+    const std::string arguments = *(named + 1);
+    ASSERT_TRUE(arguments.starts_with(".I \"")) << arguments;
+    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(arguments, ' ')), entry.argumentCount)
+        << arguments;
+  }
 }
 
 }  // namespace

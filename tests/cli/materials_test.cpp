@@ -11,7 +11,7 @@
 namespace destimer::cli {
 namespace {
 
-Outcome RunWords(std::vector<std::string_view> words) { return RunCommandWords(words); }
+Answer Answered(std::vector<std::string_view> words) { return RunWords(words, Choices{}); }
 
 struct NameCase {
   const char* name;
@@ -27,8 +27,8 @@ class MaterialName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(MaterialName, AnswersAsItsCoefficient) {
   const NameCase& row = GetParam();
   for (const char* temperature : {"-20", "0", "12,5", "20", "25", "30", "40", "41"}) {
-    const Outcome byName = RunWords({row.command, row.material, temperature});
-    const Outcome byCoefficient = RunWords({row.command, row.coefficient, temperature});
+    const Answer byName = Answered({row.command, row.material, temperature});
+    const Answer byCoefficient = Answered({row.command, row.coefficient, temperature});
     EXPECT_EQ(byName.status, byCoefficient.status) << temperature;
     EXPECT_EQ(byName.text, byCoefficient.text) << temperature;
   }
@@ -60,14 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Lists, MaterialName, ::testing::ValuesIn(nameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialName, EveryNameOfEveryListAnswersAsItsCoefficient) {
-  for (const MaterialList& list : MaterialLists()) {
-    for (std::size_t i = 0; i < list.names.size(); ++i) {
-      const Outcome byName = RunWords({list.command, list.names[i], "25"});
-      const Outcome byCoefficient = RunWords({list.command, list.coefficients[i], "25"});
-      EXPECT_EQ(byName.status, Status::ok) << list.names[i];
-      EXPECT_EQ(byName.text, byCoefficient.text) << list.names[i];
+  std::size_t lists = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    for (const Argument& list : entry.Arguments()) {
+      if (list.materialNames.empty()) continue;
+      ++lists;
+      for (std::size_t i = 0; i < list.materialNames.size(); ++i) {
+        const Answer byName = Answered({entry.name, list.materialNames[i], "25"});
+        const Answer byCoefficient = Answered({entry.name, list.materialCoefficients[i], "25"});
+        EXPECT_EQ(byName.status, Status::ok) << list.materialNames[i];
+        EXPECT_EQ(byName.text, byCoefficient.text) << list.materialNames[i];
+      }
     }
   }
+  EXPECT_EQ(lists, 2u) << "pycnometer and measure";
 }
 
 struct OutcomeCase {
@@ -82,7 +88,7 @@ void PrintTo(const OutcomeCase& row, std::ostream* os) { *os << row.name; }
 class NamedOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(NamedOutcome, IsExactly) {
-  const Outcome outcome = RunWords(GetParam().words);
+  const Answer outcome = Answered(GetParam().words);
   EXPECT_EQ(outcome.status, GetParam().status);
   EXPECT_EQ(outcome.text, GetParam().text);
 }

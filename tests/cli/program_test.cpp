@@ -219,7 +219,7 @@ TEST(Help, ListsEveryCommandWithItsAliasArgumentsAndResults) {
   EXPECT_THAT(run.out,
               HasSubstr("  2-4   meter volume[dm3] counter-difference[dm3] not-recorded[dm3] "
                         "Fb Kb kv[dm3/dm3]\n        -> volume of ethanol [dm3]\n"));
-  for (const Command& command : Commands()) {
+  for (const CatalogueEntry& command : PageCalculators()) {
     EXPECT_THAT(run.out, HasSubstr(std::string(command.pageAlias) +
                                    std::string(6 - command.pageAlias.size(), ' ') +
                                    CommandSynopsis(command) + "\n"))

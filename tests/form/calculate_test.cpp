@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClearRule, ::testing::ValuesIn(clearCases),
 // The catalogue's page alias is the tab caption, and its arguments are the page's inputs top to
 // bottom: one of each per input row.
 TEST(Pages, InputsMatchTheirCalculator) {
-  ASSERT_EQ(Pages().size(), Catalogue().size());
+  ASSERT_EQ(Pages().size(), PageCalculators().size());
   for (std::size_t i = 0; i < Pages().size(); ++i) {
     std::size_t inputs = 0;
     std::size_t results = 0;
@@ -292,8 +292,8 @@ TEST(Pages, InputsMatchTheirCalculator) {
       inputs += row.kind == FieldKind::input;
       results += row.kind == FieldKind::result;
     }
-    EXPECT_EQ(inputs, Catalogue()[i].argumentCount) << Catalogue()[i].pageAlias;
-    EXPECT_EQ(results, Catalogue()[i].resultCount) << Catalogue()[i].pageAlias;
+    EXPECT_EQ(inputs, PageCalculators()[i].argumentCount) << PageCalculators()[i].pageAlias;
+    EXPECT_EQ(results, PageCalculators()[i].resultCount) << PageCalculators()[i].pageAlias;
   }
 }
 

@@ -70,7 +70,7 @@ class TestCalculate : public QObject {
       QTest::newRow(row.name) << row.page << row.inputs << row.results;
       pages.insert(row.page);
     }
-    QCOMPARE(pages.size(), destimer::Catalogue().size());
+    QCOMPARE(pages.size(), destimer::PageCalculators().size());
   }
 
   void agreesWithTheCommandLine() {
@@ -92,7 +92,7 @@ class TestCalculate : public QObject {
     const QMap<QString, QString> before = h.snapshot();
     h.click(QString::fromLatin1(destimer::form::Pages()[page].calculate));
 
-    const destimer::CatalogueEntry& entry = destimer::Catalogue()[page];
+    const destimer::CatalogueEntry& entry = destimer::PageCalculators()[page];
     QProcess calc;
     calc.start(QStringLiteral(DESTIMER_CALC_PROGRAM),
                QStringList{QString::fromUtf8(entry.pageAlias)} + inputs);
