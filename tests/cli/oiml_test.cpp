@@ -22,6 +22,8 @@ using test::RunCalc;
 using test::Case;
 using test::Rejected;
 using test::TryHelp;
+using test::Lines;
+using test::Cells;
 
 class OimlCommand : public ::testing::TestWithParam<Case> {};
 
@@ -221,21 +223,6 @@ const Case pageSets[] = {
      0},
 };
 INSTANTIATE_TEST_SUITE_P(PageSets, OimlCommand, ::testing::ValuesIn(pageSets), RowName);
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::istringstream in(line);
-  for (std::string cell; std::getline(in, cell, ';');) cells.push_back(cell);
-  if (!line.empty() && line.back() == ';') cells.emplace_back();
-  return cells;
-}
 
 TEST(OfficialTable, HoldsTheOfficialSetsCells) {
   const ProgramRun run = RunCalc({"--coefficients", "official", "table"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,23 @@ inline void ExpectExactRun(const Case& row) {
   EXPECT_EQ(run.out, row.out);
   EXPECT_EQ(run.err, row.err);
   EXPECT_EQ(run.status, row.status);
+}
+
+// The lines of a program's output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The cells of a ';'-separated line; a line that ends in ';' ends in an empty cell.
+inline std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, ';');) cells.push_back(cell);
+  if (!line.empty() && line.back() == ';') cells.emplace_back();
+  return cells;
 }
 
 }  // namespace destimer::cli::test

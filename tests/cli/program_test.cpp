@@ -21,6 +21,8 @@ using test::RunCalc;
 using test::Case;
 using test::Rejected;
 using test::TryHelp;
+using test::Lines;
+using test::Cells;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using namespace std::string_literals;
@@ -225,20 +227,6 @@ TEST(Help, ListsEveryCommandWithItsAliasArgumentsAndResults) {
                                    CommandSynopsis(command) + "\n"))
         << command.name;
   }
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::istringstream in(line);
-  for (std::string cell; std::getline(in, cell, ';');) cells.push_back(cell);
-  return cells;
 }
 
 TEST(Table, HasTheReadingAxisAndOneRowPerTemperature) {
