@@ -13,7 +13,9 @@ namespace destimer::cli {
 namespace {
 
 Answer FloatErrorAnswer(FloatError error) {
-  return {Status::floatError, std::string(FloatErrorMessage(error)) + "."};
+  Answer answer{Status::floatError, {}};
+  AppendFailureMessage(Evaluation{Outcome::floatError, error, {}}, answer.text);
+  return answer;
 }
 
 // The fewest decimals (0..9) that show `x` exactly, up to a relative 1e-9.
