@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -24,8 +25,11 @@ namespace {
 constexpr std::size_t ChunkLines = 1024;
 constexpr std::size_t ChunkBytes = 64 * 1024;
 
-void Write(std::ostream& out, const std::string& text) {
+// Writes the answers; false once the output has failed (a full disk, a closed pipe), after which
+// nothing more is read or answered: no one would see the answers.
+bool Write(std::ostream& out, const std::string& text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  return out.good();
 }
 
 BatchSummary RunOnOneThread(LineReader& reader, std::ostream& out, const Choices& choices) {
@@ -39,9 +43,9 @@ BatchSummary RunOnOneThread(LineReader& reader, std::ostream& out, const Choices
     // runs dry; a file read in full is written in large blocks.
     const bool paused = !reader.MoreAtHand();
     if (paused || answers.size() >= ChunkBytes) {
-      Write(out, answers);
+      const bool written = Write(out, answers) && (!paused || out.flush());
       answers.clear();
-      if (paused) out.flush();
+      if (!written) break;
     }
   }
   Write(out, answers);
@@ -99,6 +103,7 @@ class Jobs {
   std::uint64_t written_ = 0;            // chunks written
   bool ended_ = false;                   // no chunk follows the filled ones
   bool failed_ = false;                  // the writer's: a written chunk had an error line
+  bool outputFailed_ = false;            // a write failed: read and answer nothing more
 };
 
 std::optional<BatchSummary> Jobs::Run() {
@@ -119,6 +124,7 @@ std::optional<BatchSummary> Jobs::Run() {
     {
       std::unique_lock lock(mutex_);
       slotFree_.wait(lock, [&] { return filled_ - written_ < ring_.size(); });
+      if (outputFailed_) break;
     }
     // Until it is handed over the slot is the reader's alone.
     chunk.Clear();
@@ -174,7 +180,12 @@ void Jobs::Calculate() {
       chunk = &ring_[taken_++ % ring_.size()];
     }
     const std::string_view text = chunk->text;
-    for (const Chunk::Line& line : chunk->lines) {
+    bool outputFailed = false;
+    {
+      std::lock_guard lock(mutex_);
+      outputFailed = outputFailed_;
+    }
+    for (const Chunk::Line& line : outputFailed ? std::span<const Chunk::Line>() : chunk->lines) {
       const std::optional<Status> status = answerer.Answer(
           LineReader::Line{text.substr(line.offset, line.size), line.tooLong}, chunk->answers);
       if (status && *status != Status::ok) chunk->failed = true;
@@ -199,11 +210,14 @@ void Jobs::WriteInOrder() {
       if (written_ == filled_) return;
       chunk = &ring_[written_ % ring_.size()];
     }
-    Write(out_, chunk->answers);
-    if (chunk->paused) out_.flush();
+    bool written = true;
+    if (!outputFailed_) {
+      written = Write(out_, chunk->answers) && (!chunk->paused || out_.flush());
+    }
     failed_ = failed_ || chunk->failed;
     {
       std::lock_guard lock(mutex_);
+      if (!written) outputFailed_ = true;
       ++written_;
     }
     slotFree_.notify_one();

@@ -215,6 +215,51 @@ TEST_P(WholeBatch, AnswersAsLineByLineWhenTheInputPausesAnywhere) {
   EXPECT_TRUE(Whole(in, choices).text == LineByLine(batch, choices).text);
 }
 
+// A source of copies of one line, handed out a block of BlockLines at a time, that counts the
+// lines it handed out.
+class CountingSource : public std::streambuf {
+ public:
+  static constexpr std::size_t BlockLines = 64;
+  CountingSource(const std::string& line, std::size_t blocks) : left_(blocks) {
+    for (std::size_t i = 0; i < BlockLines; ++i) block_ += line;
+  }
+  std::size_t linesHandedOut() const { return blocksHandedOut_ * BlockLines; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (left_ == 0) return traits_type::eof();
+    --left_;
+    ++blocksHandedOut_;
+    setg(block_.data(), block_.data(), block_.data() + block_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string block_;
+  std::size_t left_;
+  std::size_t blocksHandedOut_ = 0;
+};
+
+// An output that fails every write, as a full disk or a closed pipe does.
+class FailingSink : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_P(WholeBatch, StopsReadingSoonAfterTheOutputFails) {
+  constexpr std::size_t Lines = 320'000;
+  CountingSource source("density 50 20\n", Lines / CountingSource::BlockLines);
+  std::istream in(&source);
+  FailingSink sink;
+  std::ostream out(&sink);
+  RunBatch(in, out, ChoicesOf(GetParam()));
+  EXPECT_FALSE(out.good());
+  // A few blocks of answers may be under way when the first write fails, no more.
+  EXPECT_LT(source.linesHandedOut(), Lines / 10);
+}
+
 const JobsCase jobsCases[] = {
     {"OneThread", 1, false},
     {"FourThreads", 4, false},
