@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/input_text.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
@@ -89,7 +90,7 @@ Screening Screen(const LineReader::Line& line) {
   }
   // Control bytes could only reach the output inside an "unknown command" message, where a
   // terminal would act on them.
-  if (std::ranges::any_of(line.text, IsControl)) {
+  if (std::ranges::any_of(line.text, IsControl) || HoldsC1Control(line.text)) {
     return {Screening::refuse, "line holds a control character"};
   }
   if (!IsUtf8(line.text)) return {Screening::refuse, "line is not UTF-8 text"};

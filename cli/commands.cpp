@@ -7,6 +7,7 @@
 
 #include "calc/on66u.h"
 #include "calc/text.h"
+#include "cli/input_text.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
@@ -124,12 +125,12 @@ Answer RunWords(std::span<const std::string_view> words, const Choices& choices)
     if (words.size() < 2) return {Status::usage, "oiml takes a table and its arguments"};
     const CatalogueEntry* table = FindEntry(Family::oimlTable, words[1]);
     if (table == nullptr) {
-      return {Status::usage, "unknown table '" + std::string(words[1]) + "' (" + TableNames() + ")"};
+      return {Status::usage, "unknown table '" + Shown(words[1]) + "' (" + TableNames() + ")"};
     }
     return RunCommand(*table, words.subspan(2), choices);
   }
   const CatalogueEntry* command = FindCommand(words[0]);
-  if (command == nullptr) return {Status::usage, "unknown command '" + std::string(words[0]) + "'"};
+  if (command == nullptr) return {Status::usage, "unknown command '" + Shown(words[0]) + "'"};
   return RunCommand(*command, words.subspan(1), choices);
 }
 

@@ -33,4 +33,13 @@ class TextDecoder {
   char16_t highSurrogate_ = 0;
 };
 
+// `text` as a message may show it on a terminal: every character that is not printed but acts
+// (C0 and C1 controls, DEL, and the marks that reorder text on screen: U+061C, U+200E, U+200F,
+// U+202A..U+202E, U+2066..U+2069) and every byte that is not UTF-8 written as an escape, "\x1B",
+// "\u202E"; everything else as it is.
+std::string Shown(std::string_view text);
+
+// Whether `text` holds a C1 control (U+0080..U+009F), which a terminal acts on like ESC.
+bool HoldsC1Control(std::string_view text);
+
 }  // namespace destimer::cli

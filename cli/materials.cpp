@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/text.h"
+#include "cli/input_text.h"
 
 namespace destimer::cli {
 namespace {
@@ -92,7 +93,7 @@ std::optional<Answer> AmbiguousMaterial(const CatalogueEntry& entry,
     const std::vector<std::size_t> candidates = Candidates(*list, arguments[i]);
     if (candidates.size() < 2) continue;
     std::string message = "'";
-    message += arguments[i];
+    message += Shown(arguments[i]);
     message += "' names more than one material: ";
     for (std::size_t k : candidates) {
       if (k != candidates.front()) message += ", ";

@@ -18,6 +18,7 @@
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/input_text.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 
@@ -240,7 +241,7 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
     errno = 0;
     file.open(std::string(source), std::ios::binary);
     if (!file.is_open()) {
-      err << ProgramName << ": cannot open '" << source << "'" << Reason() << '\n';
+      err << ProgramName << ": cannot open '" << Shown(source) << "'" << Reason() << '\n';
       return static_cast<int>(Status::usage);
     }
   }
@@ -249,7 +250,7 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   const BatchSummary summary = RunBatch(in, out, choices);
   if (summary.readFailed) {
     const std::string_view name = fromStandardInput ? "standard input" : source;
-    err << ProgramName << ": cannot read '" << name << "'" << Reason() << '\n';
+    err << ProgramName << ": cannot read '" << Shown(name) << "'" << Reason() << '\n';
     return static_cast<int>(Status::usage);
   }
   return summary.allSucceeded ? 0 : 1;
@@ -273,7 +274,7 @@ std::optional<std::string> TakeOptions(std::span<const std::string_view>& argume
       word = word.substr(0, equals);
     }
     const auto* option = std::ranges::find(options, word, &Option::name);
-    if (option == std::end(options)) return "unknown option '" + std::string(word) + "'";
+    if (option == std::end(options)) return "unknown option '" + Shown(word) + "'";
     if (option->value.empty() && value) {
       return std::string(word) + " takes no value";
     }

@@ -244,6 +244,13 @@ const LineCase lineCases[] = {
     {"InnerCarriageReturn", "density 0\r20", false, "error: line holds a control character"},
     {"EscapeSequence", "\x1b[2Jdensity 0 20", false, "error: line holds a control character"},
     {"Delete", "density 0 20\x7f", false, "error: line holds a control character"},
+    {"C1ControlSequenceIntroducer", "oiml \xC2\x9B" "2J", false,
+     "error: line holds a control character"},
+    {"NoBreakSpaceIsNoControl", "oiml \xC2\xA0", false,
+     "error: unknown table '\xC2\xA0' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
+     "VIIIb, IXa, IXb, Xa, Xb, XIa, XIb, XIIa, XIIb)"},
+    {"RightToLeftOverrideEchoedEscaped", "\xE2\x80\xAE" "density 0 20", false,
+     "error: unknown command '\\u202Edensity'"},
     {"LoneContinuationByte", "density \x80 20", false, "error: line is not UTF-8 text"},
     {"TruncatedSequence", "density 0 20\xc3", false, "error: line is not UTF-8 text"},
     {"OverlongEncoding", "density \xc0\xaf 20", false, "error: line is not UTF-8 text"},

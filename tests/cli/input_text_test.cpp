@@ -70,5 +70,41 @@ const DecodeCase decodeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Input, Decoding, ::testing::ValuesIn(decodeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Echoed texts: what a terminal would act on comes out as an escape, written out by hand here.
+struct ShownCase {
+  const char* name;
+  std::string text;
+  std::string shown;
+};
+
+void PrintTo(const ShownCase& row, std::ostream* os) { *os << row.name; }
+
+class ShownText : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownText, EscapesWhatWouldAct) { EXPECT_EQ(Shown(GetParam().text), GetParam().shown); }
+
+const ShownCase shownCases[] = {
+    {"PlainStays", "densty", "densty"},
+    {"SlovakLettersStay", "Oce\xC4\xBE \xC4\x8D", "Oce\xC4\xBE \xC4\x8D"},
+    {"NonBmpStays", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    {"Escape", "\x1B[2J", "\\x1B[2J"},
+    {"TabAndDelete", "a\tb\x7F", "a\\x09b\\x7F"},
+    {"FirstC1", "\xC2\x80", "\\u0080"},
+    {"ControlSequenceIntroducer", "\xC2\x9B" "2J", "\\u009B2J"},
+    {"LastC1", "\xC2\x9F", "\\u009F"},
+    {"FirstPrintableAfterC1", "\xC2\xA0", "\xC2\xA0"},
+    {"RightToLeftOverride", "\xE2\x80\xAE" "abc", "\\u202Eabc"},
+    {"LeftToRightEmbedding", "\xE2\x80\xAA", "\\u202A"},
+    {"IsolateMarks", "\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
+    {"ArabicLetterMark", "\xD8\x9C", "\\u061C"},
+    {"DirectionMarks", "\xE2\x80\x8E\xE2\x80\x8F", "\\u200E\\u200F"},
+    {"NextToTheMarksStays", "\xE2\x80\x8D\xE2\x80\xAF", "\xE2\x80\x8D\xE2\x80\xAF"},
+    {"BytesThatAreNotUtf8", "a\xFF\xC3", "a\\xFF\\xC3"},
+    {"OverlongSlash", "\xC0\xAF", "\\xC0\\xAF"},
+    {"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+};
+INSTANTIATE_TEST_SUITE_P(Echo, ShownText, ::testing::ValuesIn(shownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace destimer::cli
