@@ -40,13 +40,13 @@ void BM_MixtureDensity(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(w);
     benchmark::DoNotOptimize(t);
-    benchmark::DoNotOptimize(MixtureDensity(w, t));
+    benchmark::DoNotOptimize(MixtureDensity(LegacyCoefficients, w, t));
   }
   state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_MixtureDensity);
 
-// The same formula with a coefficient set passed by reference, as the official tables use it.
+// The same formula with the official set, chosen at run time as the official tables choose it.
 void BM_MixtureDensityWithSet(benchmark::State& state) {
   double w = 0.4;
   double t = 15;
@@ -149,7 +149,7 @@ void BM_Calculator(benchmark::State& state, const CatalogueEntry& entry) {
 // The hydrometer's worst case: a reading denser than water runs all 1000 bisection steps.
 void BM_CalcHydrometerAllSteps(benchmark::State& state) {
   std::string text;
-  for (auto _ : state) benchmark::DoNotOptimize(CalcHydrometer(text, 1000, 20));
+  for (auto _ : state) benchmark::DoNotOptimize(CalcHydrometer(LegacyCoefficients, text, 1000, 20));
 }
 BENCHMARK(BM_CalcHydrometerAllSteps);
 

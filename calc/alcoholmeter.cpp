@@ -5,7 +5,6 @@
 #include "calc/calculator.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -71,26 +70,17 @@ const AlcoholTableData& AlcoholTableFor(const DensityCoefficients& set) {
 
 double AlcoholTableCell(int row, int column) { return TableCell(AlcoholTable, row, column); }
 
-double TrueStrengthFromReading(double temperature, double reading) {
-  return StrengthFromTable(AlcoholTable, temperature, reading);
-}
-
-double withSet::TrueStrengthFromReading(const DensityCoefficients& set, double temperature,
-                                        double reading) {
+double TrueStrengthFromReading(const DensityCoefficients& set, double temperature, double reading) {
   return StrengthFromTable(AlcoholTableFor(set), temperature, reading);
 }
 
-bool withSet::CalcAlcoholmeter(const DensityCoefficients& set, std::string& text, double reading,
-                               double temperature) {
+bool CalcAlcoholmeter(const DensityCoefficients& set, std::string& text, double reading,
+                      double temperature) {
   if (!(reading >= 0 && reading <= 100 && temperature >= 0 && temperature <= 30)) {
     return detail::Reject(text);
   }
-  text = FixedText(withSet::TrueStrengthFromReading(set, temperature, reading), 2);
+  text = FixedText(TrueStrengthFromReading(set, temperature, reading), 2);
   return true;
-}
-
-bool CalcAlcoholmeter(std::string& text, double reading, double temperature) {
-  return withSet::CalcAlcoholmeter(LegacyCoefficients, text, reading, temperature);
 }
 
 }  // namespace destimer

@@ -13,12 +13,11 @@
 #include "calc/oiml.h"
 #include "calc/text.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
 
-// Every core calculator takes the coefficient set first (calc/with_set.h), writes its result texts
+// Every core calculator takes the coefficient set first (calc/vypocty.h), writes its result texts
 // through the parameters after it and takes its numbers after them; the counts are read off the
 // signature so the table cannot disagree with it.
 template <typename Function>
@@ -67,40 +66,40 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
 bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& kvText,
                                   std::string& volumeText, double volume,
                                   double volumeConcentration, double temperature, double factorFb) {
-  return withSet::CalcEthanolFromVolume(set, kvText, volumeText, volumeConcentration, temperature,
+  return CalcEthanolFromVolume(set, kvText, volumeText, volumeConcentration, temperature,
                                         volume, factorFb);
 }
 
 constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
-    Define<&withSet::CalcMixtureDensity>("density", "1A-1",
+    Define<&CalcMixtureDensity>("density", "1A-1",
                                 {{"mass-fraction", "%", 40}, {"temperature", "°C", 15}},
                                 {{"density", "kg/m3"}}),
-    Define<&withSet::CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
+    Define<&CalcVolumeConcentration>("volume-concentration", "1A-2", {{"mass-fraction", "%", 40}},
                                      {{"volume concentration at 20 °C", "%"}}),
-    Define<&withSet::CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
+    Define<&CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
                               {{"mass fraction", "%"}}),
-    Define<&withSet::CalcPycnometerFactor>("pycnometer", "1A-4",
+    Define<&CalcPycnometerFactor>("pycnometer", "1A-4",
                                   {{"coefficient", "1/°C", 0.0000088, PycnometerMaterials, PycnometerCoefficients}, {"temperature", "°C", 25}},
                                   {{"Fb", ""}}),
-    Define<&withSet::CalcBuoyancyFactor>(
+    Define<&CalcBuoyancyFactor>(
         "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {{"Fa", ""}}),
-    Define<&withSet::CalcAirDensity>(
+    Define<&CalcAirDensity>(
         "air-density", "1A-6",
         {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
         {{"density of air", "kg/m3"}}),
-    Define<&withSet::CalcWaterVolume>(
+    Define<&CalcWaterVolume>(
         "water-volume", "1A-7",
         {{"air-density", "kg/m3", 1.2}, {"temperature", "°C", 20}, {"mass", "kg", 1000}},
         {{"kw", "dm3/kg"}, {"volume of water", "dm3"}}),
-    Define<&withSet::CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
+    Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
                               {{"density", "kg/m3"}, {"specific volume", "m3/kg"}}),
-    Define<&withSet::CalcHydrometer>("hydrometer", "1B-1",
+    Define<&CalcHydrometer>("hydrometer", "1B-1",
                             {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
                             {{"volume concentration at 20 °C", "%"}}),
-    Define<&withSet::CalcAlcoholmeter>("alcoholmeter", "1B-2",
+    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2",
                               {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
                               {{"volume concentration at 20 °C", "%"}}),
-    Define<&withSet::CalcEthanolFromMass>("ethanol-from-mass", "2-1",
+    Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
                                  {{"km", "dm3/kg"}, {"volume of ethanol", "dm3"}}),
     Define<&EthanolFromVolumeInPageOrder>("ethanol-from-volume", "2-2",
@@ -109,9 +108,9 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
                                            {"temperature", "°C", 15},
                                            {"Fb", "", 1}},
                                           {{"kv", "dm3/dm3"}, {"volume of ethanol", "dm3"}}),
-    Define<&withSet::CalcMeasureFactor>(
+    Define<&CalcMeasureFactor>(
         "measure", "2-3", {{"coefficient", "1/°C", 0.000036, MeasureMaterials, MeasureCoefficients}, {"temperature", "°C", 30}}, {{"Fb", ""}}),
-    Define<&withSet::CalcMeterEthanol>("meter", "2-4",
+    Define<&CalcMeterEthanol>("meter", "2-4",
                               {{"volume", "dm3", 1000},
                                {"counter-difference", "dm3", 12.5},
                                {"not-recorded", "dm3", 3},

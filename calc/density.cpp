@@ -6,16 +6,12 @@
 #include "calc/calculator.h"
 #include "calc/coefficients.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
 
 using detail::PercentToFraction;
 using detail::ReferenceTemperature;
-
-// The pages' own set: see calc/coefficients.h for why its A2 is -192.9796495.
-constexpr const DensityCoefficients& Legacy = LegacyCoefficients;
 
 // Temperature difference from 20 degrees C, stored as a double before it is raised to a power.
 double FromReference(double t) {
@@ -90,12 +86,6 @@ inline double Density(const DensityCoefficients& set, double w, double t) {
 
 }  // namespace
 
-// The legacy entry points see the constant set, so the compiler folds its coefficients in as it
-// always has; the set-taking ones read them through the reference.
-double DensityTermA(double w) { return TermA(Legacy, w); }
-double DensityTermB(double t) { return TermB(Legacy, t); }
-double DensityTermC(double w, double t) { return TermC(Legacy, w, t); }
-double MixtureDensity(double w, double t) { return Density(Legacy, w, t); }
 double DensityTermA(const DensityCoefficients& set, double w) { return TermA(set, w); }
 double DensityTermB(const DensityCoefficients& set, double t) { return TermB(set, t); }
 double DensityTermC(const DensityCoefficients& set, double w, double t) { return TermC(set, w, t); }
@@ -120,12 +110,6 @@ double MassFractionFromVolume(const DensityCoefficients& set, double volumeConce
   }
   return current;
 }
-
-double MassFractionFromVolume(double volumeConcentration) {
-  return MassFractionFromVolume(Legacy, volumeConcentration);
-}
-
-namespace withSet {
 
 bool CalcMixtureDensity(const DensityCoefficients& set, std::string& densityText,
                         double massFractionPercent, double temperature) {
@@ -157,20 +141,6 @@ bool CalcMassFraction(const DensityCoefficients& set, std::string& massFractionT
   }
   massFractionText = FixedText(MassFractionFromVolume(set, volumeConcentration), 2);
   return true;
-}
-
-}  // namespace withSet
-
-bool CalcMixtureDensity(std::string& densityText, double massFractionPercent, double temperature) {
-  return withSet::CalcMixtureDensity(Legacy, densityText, massFractionPercent, temperature);
-}
-
-bool CalcVolumeConcentration(std::string& volumeConcentrationText, double massFractionPercent) {
-  return withSet::CalcVolumeConcentration(Legacy, volumeConcentrationText, massFractionPercent);
-}
-
-bool CalcMassFraction(std::string& massFractionText, double volumeConcentration) {
-  return withSet::CalcMassFraction(Legacy, massFractionText, volumeConcentration);
 }
 
 }  // namespace destimer

@@ -4,7 +4,6 @@
 
 #include "calc/calculator.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -21,8 +20,6 @@ double ValueOfText(const std::string& text) {
 }
 
 }  // namespace
-
-namespace withSet {
 
 bool CalcEthanolFromMass(const DensityCoefficients& set, std::string& kmText,
                          std::string& volumeText, double mass, double volumeConcentration) {
@@ -61,22 +58,10 @@ bool CalcEthanolFromVolume(const DensityCoefficients& set, std::string& kvText,
   return true;
 }
 
-}  // namespace withSet
-
-bool CalcEthanolFromMass(std::string& kmText, std::string& volumeText, double mass,
-                         double volumeConcentration) {
-  return withSet::CalcEthanolFromMass(LegacyCoefficients, kmText, volumeText, mass,
-                                      volumeConcentration);
-}
-
-bool CalcEthanolFromVolume(std::string& kvText, std::string& volumeText, double volumeConcentration,
-                           double temperature, double volume, double factorFb) {
-  return withSet::CalcEthanolFromVolume(LegacyCoefficients, kvText, volumeText, volumeConcentration,
-                                        temperature, volume, factorFb);
-}
-
-bool CalcMeterEthanol(std::string& volumeText, double volume, double counterDifference,
-                      double notRecorded, double factorFb, double factorKb, double kv) {
+// No mixture formula: kv comes in as a number, so the set plays no part.
+bool CalcMeterEthanol(const DensityCoefficients&, std::string& volumeText, double volume,
+                      double counterDifference, double notRecorded, double factorFb,
+                      double factorKb, double kv) {
   if (!(volume >= 0 && notRecorded >= 0 && factorFb >= 0 && factorFb <= 2 && factorKb >= 0 &&
         factorKb <= 2 && kv >= 0)) {
     return detail::Reject(volumeText);

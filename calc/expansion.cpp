@@ -17,8 +17,10 @@ const char* const MeasureCoefficients[MeasureMaterialCount] = {"0.0", "0.000036"
                                                               "0.000061"};
 
 // A pycnometer filled at t holds less liquid of the reference volume when it has expanded, so its
-// factor subtracts the expansion; a measure delivers more, so its factor adds it.
-bool CalcPycnometerFactor(std::string& factorText, double gamma, double temperature) {
+// factor subtracts the expansion; a measure delivers more, so its factor adds it. Neither meets the
+// mixture formula, so neither uses the coefficient set.
+bool CalcPycnometerFactor(const DensityCoefficients&, std::string& factorText, double gamma,
+                          double temperature) {
   if (!(temperature >= 0 && temperature <= 30 && gamma >= 0 && gamma <= 1)) {
     return detail::Reject(factorText);
   }
@@ -28,7 +30,8 @@ bool CalcPycnometerFactor(std::string& factorText, double gamma, double temperat
   return true;
 }
 
-bool CalcMeasureFactor(std::string& factorText, double gamma, double temperature) {
+bool CalcMeasureFactor(const DensityCoefficients&, std::string& factorText, double gamma,
+                       double temperature) {
   if (!(gamma >= 0 && gamma <= 1 && temperature >= -20 && temperature <= 40)) {
     return detail::Reject(factorText);
   }

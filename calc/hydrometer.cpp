@@ -4,7 +4,6 @@
 
 #include "calc/calculator.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 
 namespace destimer {
 namespace {
@@ -21,8 +20,8 @@ double DensityAtPercent(const DensityCoefficients& set, double w, double tempera
 
 }  // namespace
 
-bool withSet::CalcHydrometer(const DensityCoefficients& set, std::string& text, double reading,
-                             double temperature) {
+bool CalcHydrometer(const DensityCoefficients& set, std::string& text, double reading,
+                    double temperature) {
   if (!HydrometerInputsValid(reading, temperature)) return detail::Reject(text);
 
   // The hydrometer's glass has expanded or shrunk since its calibration at 20 degrees C; to first
@@ -56,10 +55,6 @@ bool withSet::CalcHydrometer(const DensityCoefficients& set, std::string& text, 
   const bool noMatch = n >= stepLimit || w > 100;
   text = noMatch ? "-" : FixedText(phi, 2);
   return true;
-}
-
-bool CalcHydrometer(std::string& text, double reading, double temperature) {
-  return withSet::CalcHydrometer(LegacyCoefficients, text, reading, temperature);
 }
 
 }  // namespace destimer

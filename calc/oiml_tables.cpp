@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/oiml.h"
+#include "calc/text.h"
 #include "calc/vypocty.h"
 
 namespace destimer::oiml {
@@ -107,23 +108,13 @@ constexpr std::array AllTables = {
           WithTemperature<EthanolInWeighedMassFromVolumeStrength>},
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::span<const Table> Tables() { return AllTables; }
 
 const Table* FindTable(std::string_view name) {
   for (const Table& table : AllTables) {
-    if (SameName(table.name, name)) return &table;
+    if (EqualIgnoringAsciiCase(table.name, name)) return &table;
   }
   return nullptr;
 }

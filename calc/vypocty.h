@@ -6,9 +6,17 @@
 // is stored. The operation order inside each function is part of its result: it fixes the last bits
 // and so, now and then, the last printed digit.
 //
-// Calculators follow one contract: numeric inputs in the page's order, one or two result texts
-// written into the caller's strings, a success flag returned. An input outside the calculator's
-// bounds (all inclusive unless said otherwise) gives "-" in every result text and false.
+// Calculators follow one contract: the coefficient set of the density formula first
+// (calc/coefficients.h; LegacyCoefficients is the pages' own), then the one or two result texts
+// written into the caller's strings, then the numeric inputs in the page's order; a success flag
+// returned. An input outside the calculator's bounds (all inclusive unless said otherwise) gives
+// "-" in every result text and false. The set decides nothing but the coefficients: bounds, texts
+// and operation order are the same with every set.
+//
+// All fourteen take a set, so that they share one shape (calc/catalogue.h calls each through it)
+// and a front end that offers a choice of set passes it the same way to every page. A calculator
+// that never meets the mixture formula ignores its set, as its comment says. Each calculator has
+// this one signature and no overload, so its address names one function.
 //
 // Nothing here throws or traps. Overflow, division by zero and invalid operations leave the
 // standard floating-point exception flags set; see calc/float_errors.h for the check that the
@@ -19,6 +27,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "calc/coefficients.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the results are defined by x87 extended arithmetic (x86-64)");
 
@@ -47,50 +57,50 @@ std::string FixedText(double x, int decimals);
 std::string RoundToText(int decimals, double x);
 
 // ---- Density of ethanol-water mixtures ------------------------------------------------------
+// The coefficients are those of `set`; every set is evaluated in the same order with the same
+// narrowings.
 
 // x^n by repeated multiplication, each product narrowed to double; 1 when n <= 0.
 double PowerN(int n, double x);
 
 // The three sums of the density formula: sum(k=2..12) A_k w^(k-1); sum(k=1..6) B_k (t-20)^k;
 // sum(i=1..5) sum(j=1..m_i) C_ij w^j (t-20)^i. w is a fraction (0..1), t in degrees Celsius.
-double DensityTermA(double w);
-double DensityTermB(double t);
-double DensityTermC(double w, double t);
-
-// Density in kg/m3 of a mixture with the mass fraction of ethanol w (0..1) at t degrees Celsius.
-// No range test and no failure; 998.20123 at w = 0 and t = 20.
-double MixtureDensity(double w, double t);
-
-// Mass fraction in % from the volume concentration at 20 degrees Celsius in % (0..100, tested by
-// every caller), by the fixed-point iteration w = phi * rho(1, 20) / rho(w, 20) to within 0.001 %.
-double MassFractionFromVolume(double volumeConcentration);
-
-// The same four with a coefficient set (calc/coefficients.h), evaluated in the same order with the
-// same narrowings; the forms above use LegacyCoefficients and give its results bit for bit.
-// rho(1, 20) of the iteration is the set's ethanolDensityOfFormula.
-struct DensityCoefficients;
 double DensityTermA(const DensityCoefficients& set, double w);
 double DensityTermB(const DensityCoefficients& set, double t);
 double DensityTermC(const DensityCoefficients& set, double w, double t);
+
+// Density in kg/m3 of a mixture with the mass fraction of ethanol w (0..1) at t degrees Celsius.
+// No range test and no failure; 998.20123 at w = 0 and t = 20 (with either set).
 double MixtureDensity(const DensityCoefficients& set, double w, double t);
+
+// Mass fraction in % from the volume concentration at 20 degrees Celsius in % (0..100, tested by
+// every caller), by the fixed-point iteration w = phi * rho(1, 20) / rho(w, 20) to within 0.001 %.
+// rho(1, 20) is the set's ethanolDensityOfFormula.
 double MassFractionFromVolume(const DensityCoefficients& set, double volumeConcentration);
 
 // Page 1A-1: density (2 decimals) from the mass fraction in % (0..100) and the temperature (-20..40).
-bool CalcMixtureDensity(std::string& densityText, double massFractionPercent, double temperature);
+bool CalcMixtureDensity(const DensityCoefficients& set, std::string& densityText,
+                        double massFractionPercent, double temperature);
 
 // Page 1A-2: volume concentration at 20 degrees Celsius (2 decimals) from the mass fraction in %.
-bool CalcVolumeConcentration(std::string& volumeConcentrationText, double massFractionPercent);
+bool CalcVolumeConcentration(const DensityCoefficients& set, std::string& volumeConcentrationText,
+                             double massFractionPercent);
 
 // Page 1A-3: mass fraction in % (2 decimals) from the volume concentration at 20 degrees Celsius.
-bool CalcMassFraction(std::string& massFractionText, double volumeConcentration);
+bool CalcMassFraction(const DensityCoefficients& set, std::string& massFractionText,
+                      double volumeConcentration);
 
 // ---- Thermal expansion of vessels and the material lists -------------------------------------
 
-// Page 1A-4: Fb = 1 - (t - 20) * gamma, 7 decimals; gamma 0..1 per degree, t 0..30.
-bool CalcPycnometerFactor(std::string& factorText, double gamma, double temperature);
+// Page 1A-4: Fb = 1 - (t - 20) * gamma, 7 decimals; gamma 0..1 per degree, t 0..30. No mixture
+// formula: the set is ignored.
+bool CalcPycnometerFactor(const DensityCoefficients& set, std::string& factorText, double gamma,
+                          double temperature);
 
-// Page 2-3: Fb = (t - 20) * gamma + 1, 6 decimals; gamma 0..1 per degree, t -20..40.
-bool CalcMeasureFactor(std::string& factorText, double gamma, double temperature);
+// Page 2-3: Fb = (t - 20) * gamma + 1, 6 decimals; gamma 0..1 per degree, t -20..40. No mixture
+// formula: the set is ignored.
+bool CalcMeasureFactor(const DensityCoefficients& set, std::string& factorText, double gamma,
+                       double temperature);
 
 // Material names (UTF-8) and their coefficient texts, paired by index; item 0 is "Iný" with "0.0".
 inline constexpr std::size_t PycnometerMaterialCount = 7;
@@ -103,21 +113,25 @@ extern const char* const MeasureCoefficients[MeasureMaterialCount];
 // ---- Alcoholometry ---------------------------------------------------------------------------
 
 // Page 1B-1: volume concentration at 20 degrees Celsius from a hydrometer reading in kg/m3
-// (780..830 at any temperature, or 980..1000 at 0..30 degrees Celsius), by bisection on the density
-// formula. True with "-" when no mixture of 0..100 % matches the reading.
-bool CalcHydrometer(std::string& text, double reading, double temperature);
+// (780..830 at any temperature, or 980..1000 at 0..30 degrees Celsius), by bisection on the set's
+// density formula. True with "-" when no mixture of 0..100 % matches the reading.
+bool CalcHydrometer(const DensityCoefficients& set, std::string& text, double reading,
+                    double temperature);
 
-// The cell of the prepared alcoholmeter table at a 1-based row (1 = reading axis, 2..32 = 0..30
-// degrees Celsius) and column (1..1001 = reading 0.0..100.0 %); -1.0 outside the table.
+// The cell of the prepared built-in alcoholmeter table (the legacy set's) at a 1-based row
+// (1 = reading axis, 2..32 = 0..30 degrees Celsius) and column (1..1001 = reading 0.0..100.0 %);
+// -1.0 outside the table.
 double AlcoholTableCell(int row, int column);
 
-// True strength in % at 20 degrees Celsius, unrounded, interpolated in the alcoholmeter table
-// (bilinear inside it, linear along its last row or column, the corner cell at 30 degrees and 100 %).
-double TrueStrengthFromReading(double temperature, double reading);
+// True strength in % at 20 degrees Celsius, unrounded, interpolated in the alcoholmeter table made
+// from the set's formula when the program is built (AlcoholTableFor in calc/on66u.h): bilinear
+// inside it, linear along its last row or column, the corner cell at 30 degrees and 100 %.
+double TrueStrengthFromReading(const DensityCoefficients& set, double temperature, double reading);
 
 // Page 1B-2: true strength (2 decimals) from an alcoholmeter reading in % (0..100) and the
-// temperature (0..30).
-bool CalcAlcoholmeter(std::string& text, double reading, double temperature);
+// temperature (0..30), read from the set's table as TrueStrengthFromReading does.
+bool CalcAlcoholmeter(const DensityCoefficients& set, std::string& text, double reading,
+                      double temperature);
 
 // ---- Weighing in air -------------------------------------------------------------------------
 
@@ -125,40 +139,52 @@ bool CalcAlcoholmeter(std::string& text, double reading, double temperature);
 // against steel weights (8000 kg/m3) in air of density rhoAir. No range test; rho must not be 0.
 double BuoyancyFactor(double density, double airDensity);
 
-// Page 1A-5: Fa with 7 decimals; density > 0, 1 <= air density < 1.3001 (extended bound).
-bool CalcBuoyancyFactor(std::string& factorText, double density, double airDensity);
+// Page 1A-5: Fa with 7 decimals; density > 0, 1 <= air density < 1.3001 (extended bound). No
+// mixture formula: the set is ignored.
+bool CalcBuoyancyFactor(const DensityCoefficients& set, std::string& factorText, double density,
+                        double airDensity);
 
 // Page 1A-6: density of moist air in kg/m3 (4 decimals) from the pressure in hPa (850..1050), the
 // temperature in degrees Celsius (above -273.15, extended bound) and the relative humidity in %.
-bool CalcAirDensity(std::string& densityText, double pressure, double temperature, double humidity);
+// No mixture formula: the set is ignored.
+bool CalcAirDensity(const DensityCoefficients& set, std::string& densityText, double pressure,
+                    double temperature, double humidity);
 
 // ---- Water -----------------------------------------------------------------------------------
+// Both pages take the density of water from the mixture formula at w = 0, where only A1 and
+// B1..B6 count; both sets share those, so water has the same density in both, bit for bit.
+// The pages therefore ignore the set and compute with LegacyCoefficients.
 
 // Page 1A-8: density of water (2 decimals) and specific volume in m3/kg (8 decimals) at 0..40 C.
-bool CalcWaterDensity(std::string& densityText, std::string& specificVolumeText, double temperature);
+bool CalcWaterDensity(const DensityCoefficients& set, std::string& densityText,
+                      std::string& specificVolumeText, double temperature);
 
 // Page 1A-7: kw in dm3/kg (6 decimals) and the volume of water in dm3 (2 decimals) from the air
 // density (1..1.30001, extended bound), the water temperature (0..40) and the apparent mass (>= 0).
-bool CalcWaterVolume(std::string& kwText, std::string& volumeText, double airDensity,
-                     double temperature, double mass);
+bool CalcWaterVolume(const DensityCoefficients& set, std::string& kwText, std::string& volumeText,
+                     double airDensity, double temperature, double mass);
 
 // ---- Ethanol volume --------------------------------------------------------------------------
 
 // Page 2-1: km in dm3/kg (5 decimals) and the volume of ethanol in dm3 (2 decimals) from the
 // apparent mass in kg (>= 0) and the volume concentration at 20 degrees Celsius (0..100). The
-// volume is the km as written times the mass.
-bool CalcEthanolFromMass(std::string& kmText, std::string& volumeText, double mass,
-                         double volumeConcentration);
+// volume is the km as written times the mass. The mixture's density at 20 degrees Celsius is the
+// set's.
+bool CalcEthanolFromMass(const DensityCoefficients& set, std::string& kmText,
+                         std::string& volumeText, double mass, double volumeConcentration);
 
 // Page 2-2: kv in dm3/dm3 (5 decimals, rounded up) and the volume of ethanol in dm3 (2 decimals)
-// from the volume concentration (0..100), the temperature (-20..40), the volume (>= 0) and Fb (0..2).
-// The volume is the kv as written times the volume times Fb.
-bool CalcEthanolFromVolume(std::string& kvText, std::string& volumeText, double volumeConcentration,
-                           double temperature, double volume, double factorFb);
+// from the volume concentration (0..100), the temperature (-20..40), the volume (>= 0) and Fb
+// (0..2). The volume is the kv as written times the volume times Fb. The mixture's densities are
+// the set's.
+bool CalcEthanolFromVolume(const DensityCoefficients& set, std::string& kvText,
+                           std::string& volumeText, double volumeConcentration, double temperature,
+                           double volume, double factorFb);
 
 // Page 2-4: ((V + dC) * Fb * Kb + Vnr) * kv in dm3 (2 decimals); V, Vnr, kv >= 0, Fb and Kb 0..2,
-// dC of any sign.
-bool CalcMeterEthanol(std::string& volumeText, double volume, double counterDifference,
-                      double notRecorded, double factorFb, double factorKb, double kv);
+// dC of any sign. No mixture formula (kv comes in as a number): the set is ignored.
+bool CalcMeterEthanol(const DensityCoefficients& set, std::string& volumeText, double volume,
+                      double counterDifference, double notRecorded, double factorFb,
+                      double factorKb, double kv);
 
 }  // namespace destimer

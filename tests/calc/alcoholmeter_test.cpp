@@ -116,7 +116,7 @@ class CalcAlcoholmeterTable : public testing::TestWithParam<AlcoholmeterCase> {
 TEST_P(CalcAlcoholmeterTable, InterpolatesTheTrueStrength) {
   const AlcoholmeterCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcAlcoholmeter(text, c.reading, c.temperature), c.ok);
+  EXPECT_EQ(CalcAlcoholmeter(LegacyCoefficients, text, c.reading, c.temperature), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -152,7 +152,7 @@ TEST_F(AlcoholTableTest, WholeDegreesAndTenthsGiveTheCellWhicheverIntervalIsPick
   for (int t = 0; t <= 30; t += 3) {
     for (int tenths = 0; tenths <= 1000; tenths += 7) {
       std::string text;
-      ASSERT_TRUE(CalcAlcoholmeter(text, tenths / 10.0, t));
+      ASSERT_TRUE(CalcAlcoholmeter(LegacyCoefficients, text, tenths / 10.0, t));
       EXPECT_EQ(text, Cell(t, tenths)) << tenths / 10.0 << " at " << t << " C";
     }
   }
@@ -160,11 +160,11 @@ TEST_F(AlcoholTableTest, WholeDegreesAndTenthsGiveTheCellWhicheverIntervalIsPick
 
 TEST(TrueStrengthFromReading, FallsBackByTheSideOfFiftyOutsideTheTable) {
   PrepareAlcoholTable();
-  EXPECT_EQ(TrueStrengthFromReading(40, 60), 100);
-  EXPECT_EQ(TrueStrengthFromReading(40, 50), 0);
-  EXPECT_EQ(TrueStrengthFromReading(-5, 20), 0);
-  EXPECT_EQ(TrueStrengthFromReading(std::nan(""), std::nan("")), 0);
-  EXPECT_EQ(TrueStrengthFromReading(1e300, 1e300), 100);
+  EXPECT_EQ(TrueStrengthFromReading(LegacyCoefficients, 40, 60), 100);
+  EXPECT_EQ(TrueStrengthFromReading(LegacyCoefficients, 40, 50), 0);
+  EXPECT_EQ(TrueStrengthFromReading(LegacyCoefficients, -5, 20), 0);
+  EXPECT_EQ(TrueStrengthFromReading(LegacyCoefficients, std::nan(""), std::nan("")), 0);
+  EXPECT_EQ(TrueStrengthFromReading(LegacyCoefficients, 1e300, 1e300), 100);
 }
 
 // A table of the built-in shape, filled so that no cell needs repair.

@@ -1,43 +1,26 @@
-// The two coefficient sets: the legacy set gives today's results bit for bit through every
-// set-taking path, the official set is the published formula, and the page twins use their set.
+// The two coefficient sets: the official set is the published formula, the two sets share the
+// density of water, and each page computes with the set it is given.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 #include "calc/coefficients.h"
 #include "calc/on66u.h"
 #include "calc/vypocty.h"
-#include "calc/with_set.h"
 #include "tests/calc/named_case.h"
 
 namespace destimer {
 namespace {
 
-TEST(LegacySet, GivesTheSetlessFormulaBitForBit) {
-  std::mt19937_64 random(11);
-  std::uniform_real_distribution<double> fraction(0, 1);
-  std::uniform_real_distribution<double> temperature(-20, 40);
-  for (int n = 0; n < 20000; ++n) {
-    const double w = fraction(random);
-    const double t = n % 4 == 0 ? 20.0 : temperature(random);
-    ASSERT_EQ(MixtureDensity(LegacyCoefficients, w, t), MixtureDensity(w, t)) << w << " " << t;
-    ASSERT_EQ(DensityTermA(LegacyCoefficients, w), DensityTermA(w));
-    ASSERT_EQ(DensityTermB(LegacyCoefficients, t), DensityTermB(t));
-    ASSERT_EQ(DensityTermC(LegacyCoefficients, w, t), DensityTermC(w, t));
-  }
-  for (double phi = 0; phi <= 100; phi += 0.37) {
-    ASSERT_EQ(MassFractionFromVolume(LegacyCoefficients, phi), MassFractionFromVolume(phi));
-  }
-}
-
 TEST(OfficialSet, DiffersFromLegacyOnlyWhereEthanolIs) {
-  // A1 and B are shared: water has the same density in both sets, so the water pages need no twin.
+  // A1 and B are shared: water has the same density in both sets, so the water pages ignore theirs.
   for (double t = -20; t <= 40; t += 0.25) {
-    ASSERT_EQ(MixtureDensity(OfficialCoefficients, 0, t), MixtureDensity(0, t)) << t;
+    ASSERT_EQ(MixtureDensity(OfficialCoefficients, 0, t), MixtureDensity(LegacyCoefficients, 0, t))
+        << t;
   }
-  EXPECT_NE(MixtureDensity(OfficialCoefficients, 0.5, 20), MixtureDensity(0.5, 20));
+  EXPECT_NE(MixtureDensity(OfficialCoefficients, 0.5, 20),
+            MixtureDensity(LegacyCoefficients, 0.5, 20));
 }
 
 TEST(OfficialSet, HoldsItsOwnDensityOfPureEthanol) {
@@ -88,15 +71,11 @@ TEST_P(DensityPageTwin, ComputesWithItsSet) {
   const TwinCase& c = GetParam();
   std::string legacy = "unchanged";
   std::string official = "unchanged";
-  EXPECT_TRUE(CalcMixtureDensity(legacy, c.massFractionPercent, c.temperature));
-  EXPECT_TRUE(withSet::CalcMixtureDensity(OfficialCoefficients, official, c.massFractionPercent,
-                                          c.temperature));
+  EXPECT_TRUE(CalcMixtureDensity(LegacyCoefficients, legacy, c.massFractionPercent, c.temperature));
+  EXPECT_TRUE(
+      CalcMixtureDensity(OfficialCoefficients, official, c.massFractionPercent, c.temperature));
   EXPECT_EQ(legacy, c.legacy);
   EXPECT_EQ(official, c.official);
-  std::string legacyTwin = "unchanged";
-  EXPECT_TRUE(withSet::CalcMixtureDensity(LegacyCoefficients, legacyTwin, c.massFractionPercent,
-                                          c.temperature));
-  EXPECT_EQ(legacyTwin, c.legacy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Page1A1, DensityPageTwin,
@@ -110,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Page1A1, DensityPageTwin,
 TEST(PageTwins, RejectAsThePagesDo) {
   std::string a = "unchanged";
   std::string b = "unchanged";
-  EXPECT_FALSE(withSet::CalcMixtureDensity(OfficialCoefficients, a, 101, 20));
+  EXPECT_FALSE(CalcMixtureDensity(OfficialCoefficients, a, 101, 20));
   EXPECT_EQ(a, "-");
-  EXPECT_FALSE(withSet::CalcEthanolFromVolume(OfficialCoefficients, a, b, 40, 41, 100, 1));
+  EXPECT_FALSE(CalcEthanolFromVolume(OfficialCoefficients, a, b, 40, 41, 100, 1));
   EXPECT_EQ(a, "-");
   EXPECT_EQ(b, "-");
-  EXPECT_FALSE(withSet::CalcAlcoholmeter(OfficialCoefficients, a, 45, 31));
-  EXPECT_FALSE(withSet::CalcHydrometer(OfficialCoefficients, a, 900, 20));
+  EXPECT_FALSE(CalcAlcoholmeter(OfficialCoefficients, a, 45, 31));
+  EXPECT_FALSE(CalcHydrometer(OfficialCoefficients, a, 900, 20));
 }
 
 // The official alcoholmeter table, made at build time: on its grid (tenths of a reading, whole
@@ -133,7 +112,7 @@ class OfficialAlcoholmeter : public testing::TestWithParam<AlcoholmeterCase> {};
 TEST_P(OfficialAlcoholmeter, ReadsTheOfficialTable) {
   const AlcoholmeterCase& c = GetParam();
   std::string text = "unchanged";
-  EXPECT_TRUE(withSet::CalcAlcoholmeter(OfficialCoefficients, text, c.reading, c.temperature));
+  EXPECT_TRUE(CalcAlcoholmeter(OfficialCoefficients, text, c.reading, c.temperature));
   EXPECT_EQ(text, c.text);
 }
 

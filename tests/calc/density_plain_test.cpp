@@ -81,10 +81,12 @@ TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
       t = wide(random);
     }
     if (n % 7 == 0) t = 20;  // the reference temperature, where the temperature sums vanish
-    ASSERT_TRUE(SameBits(DensityTermA(w), PlainTermA(w))) << w;
-    ASSERT_TRUE(SameBits(DensityTermB(t), PlainTermB(t))) << t;
-    ASSERT_TRUE(SameBits(DensityTermC(w, t), PlainTermC(w, t))) << w << ' ' << t;
-    ASSERT_TRUE(SameBits(MixtureDensity(w, t), PlainDensity(w, t))) << w << ' ' << t;
+    ASSERT_TRUE(SameBits(DensityTermA(LegacyCoefficients, w), PlainTermA(w))) << w;
+    ASSERT_TRUE(SameBits(DensityTermB(LegacyCoefficients, t), PlainTermB(t))) << t;
+    ASSERT_TRUE(SameBits(DensityTermC(LegacyCoefficients, w, t), PlainTermC(w, t)))
+        << w << ' ' << t;
+    ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, t), PlainDensity(w, t)))
+        << w << ' ' << t;
   }
 }
 
@@ -93,7 +95,8 @@ TEST(DensityFormula, AgreesBitForBitAtTwentyDegreesForEveryKindOfFraction) {
   for (double w : {0.0, -0.0, 1.0, 0.5, 1e-310, -1e300, 1e300, inf, -inf,
                    std::numeric_limits<double>::quiet_NaN()}) {
     for (double t : {20.0, std::nextafter(20.0, 21.0), 20 + 1e-300}) {
-      ASSERT_TRUE(SameBits(MixtureDensity(w, t), PlainDensity(w, t))) << w << ' ' << t;
+      ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, t), PlainDensity(w, t)))
+          << w << ' ' << t;
     }
   }
 }

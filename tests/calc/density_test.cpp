@@ -12,24 +12,27 @@ namespace destimer {
 namespace {
 
 TEST(MixtureDensity, WaterAtTwentyDegreesIsTheConstantTerm) {
-  EXPECT_EQ(MixtureDensity(0, 20), 998.20123);
+  EXPECT_EQ(MixtureDensity(LegacyCoefficients, 0, 20), 998.20123);
 }
 
 TEST(MixtureDensity, PureEthanolAtTwentyDegreesIsTheSumOfTheATerms) {
   // 789.236423299955 to 15 digits, but three units in the last place below the double of that
   // literal, which the backward conversion holds as its constant.
-  EXPECT_EQ(MixtureDensity(1, 20), 0x1.8a9e431e62a8bp+9);
-  EXPECT_EQ(std::nextafter(std::nextafter(std::nextafter(MixtureDensity(1, 20), 1000.0), 1000.0), 1000.0),
-            789.236423299955);
+  EXPECT_EQ(MixtureDensity(LegacyCoefficients, 1, 20), 0x1.8a9e431e62a8bp+9);
+  EXPECT_EQ(
+      std::nextafter(
+          std::nextafter(std::nextafter(MixtureDensity(LegacyCoefficients, 1, 20), 1000.0), 1000.0),
+          1000.0),
+      789.236423299955);
 }
 
 TEST(MixtureDensity, WaterIsDensestNearFourDegrees) {
-  const double at4 = MixtureDensity(0, 4);
-  EXPECT_GT(at4, MixtureDensity(0, 0));
-  EXPECT_GT(at4, MixtureDensity(0, 3));
-  EXPECT_GT(at4, MixtureDensity(0, 5));
-  EXPECT_GT(MixtureDensity(0, 0), MixtureDensity(0, -20));
-  EXPECT_GT(MixtureDensity(0, 20), MixtureDensity(0, 40));
+  const double at4 = MixtureDensity(LegacyCoefficients, 0, 4);
+  EXPECT_GT(at4, MixtureDensity(LegacyCoefficients, 0, 0));
+  EXPECT_GT(at4, MixtureDensity(LegacyCoefficients, 0, 3));
+  EXPECT_GT(at4, MixtureDensity(LegacyCoefficients, 0, 5));
+  EXPECT_GT(MixtureDensity(LegacyCoefficients, 0, 0), MixtureDensity(LegacyCoefficients, 0, -20));
+  EXPECT_GT(MixtureDensity(LegacyCoefficients, 0, 20), MixtureDensity(LegacyCoefficients, 0, 40));
 }
 
 TEST(PowerN, MultipliesRepeatedlyAndIsOneForNoFactors) {
@@ -41,10 +44,10 @@ TEST(PowerN, MultipliesRepeatedlyAndIsOneForNoFactors) {
 }
 
 TEST(DensityTerms, VanishWhereTheirVariableDoes) {
-  EXPECT_EQ(DensityTermA(0), 0);
-  EXPECT_EQ(DensityTermB(20), 0);
-  EXPECT_EQ(DensityTermC(0.5, 20), 0);
-  EXPECT_EQ(DensityTermC(0, 35), 0);
+  EXPECT_EQ(DensityTermA(LegacyCoefficients, 0), 0);
+  EXPECT_EQ(DensityTermB(LegacyCoefficients, 20), 0);
+  EXPECT_EQ(DensityTermC(LegacyCoefficients, 0.5, 20), 0);
+  EXPECT_EQ(DensityTermC(LegacyCoefficients, 0, 35), 0);
 }
 
 struct DensityCase : testing_support::NamedCase {
@@ -60,7 +63,8 @@ class CalcMixtureDensityTable : public testing::TestWithParam<DensityCase> {};
 TEST_P(CalcMixtureDensityTable, GivesTheDensityOrRejects) {
   const DensityCase& c = GetParam();
   std::string text = "unchanged";
-  EXPECT_EQ(CalcMixtureDensity(text, c.massFractionPercent, c.temperature), c.ok);
+  EXPECT_EQ(CalcMixtureDensity(LegacyCoefficients, text, c.massFractionPercent, c.temperature),
+            c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -93,7 +97,7 @@ class CalcVolumeConcentrationTable : public testing::TestWithParam<ConversionCas
 TEST_P(CalcVolumeConcentrationTable, ConvertsForwardOrRejects) {
   const ConversionCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcVolumeConcentration(text, c.input), c.ok);
+  EXPECT_EQ(CalcVolumeConcentration(LegacyCoefficients, text, c.input), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -115,7 +119,7 @@ class CalcMassFractionTable : public testing::TestWithParam<ConversionCase> {};
 TEST_P(CalcMassFractionTable, ConvertsBackwardOrRejects) {
   const ConversionCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcMassFraction(text, c.input), c.ok);
+  EXPECT_EQ(CalcMassFraction(LegacyCoefficients, text, c.input), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -129,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName());
 
 TEST(MassFractionFromVolume, EndsAreExactAfterOneIteration) {
-  EXPECT_EQ(MassFractionFromVolume(0), 0);
+  EXPECT_EQ(MassFractionFromVolume(LegacyCoefficients, 0), 0);
   // The formula's own pure-ethanol density against the constant three units above it.
-  EXPECT_EQ(MassFractionFromVolume(100), 0x1.9000000000003p+6);
+  EXPECT_EQ(MassFractionFromVolume(LegacyCoefficients, 100), 0x1.9000000000003p+6);
 }
 
 TEST(MassFractionFromVolume, StopsWithinTheToleranceOfTheFixedPoint) {
@@ -140,8 +144,8 @@ TEST(MassFractionFromVolume, StopsWithinTheToleranceOfTheFixedPoint) {
   // estimate comes back to the concentration within the same bound (it uses 789.24, not the
   // formula's 789.2364, hence the small allowance).
   for (double phi = 0; phi <= 100; phi += 0.25) {
-    const double w = MassFractionFromVolume(phi);
-    const double next = 789.236423299955 / MixtureDensity(w * 0.01, 20) * phi;
+    const double w = MassFractionFromVolume(LegacyCoefficients, phi);
+    const double next = 789.236423299955 / MixtureDensity(LegacyCoefficients, w * 0.01, 20) * phi;
     EXPECT_LT(std::fabs(next - w), 0.0005) << phi;
     EXPECT_GE(w, 0) << phi;
     if (phi < 100) {
@@ -152,9 +156,10 @@ TEST(MassFractionFromVolume, StopsWithinTheToleranceOfTheFixedPoint) {
 
 TEST(MassFractionFromVolume, ReturnsOnInputsOutsideItsRange) {
   // Callers test the range first; these only must not hang.
-  EXPECT_TRUE(std::isnan(MassFractionFromVolume(std::numeric_limits<double>::quiet_NaN())));
-  MassFractionFromVolume(std::numeric_limits<double>::infinity());
-  MassFractionFromVolume(-1e300);
+  EXPECT_TRUE(std::isnan(
+      MassFractionFromVolume(LegacyCoefficients, std::numeric_limits<double>::quiet_NaN())));
+  MassFractionFromVolume(LegacyCoefficients, std::numeric_limits<double>::infinity());
+  MassFractionFromVolume(LegacyCoefficients, -1e300);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_P(CalcEthanolFromMassTable, GivesKmAndTheVolumeOrRejects) {
   const MassCase& c = GetParam();
   std::string km;
   std::string volume;
-  EXPECT_EQ(CalcEthanolFromMass(km, volume, c.mass, c.phi), c.ok);
+  EXPECT_EQ(CalcEthanolFromMass(LegacyCoefficients, km, volume, c.mass, c.phi), c.ok);
   EXPECT_EQ(km, c.km);
   EXPECT_EQ(volume, c.volume);
 }
@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcEthanolFromMass, VolumeBeyondTheDoubleRangeOverflows) {
   std::string km;
   std::string volume;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { CalcEthanolFromMass(km, volume, std::numeric_limits<double>::max(), 100); }),
+  EXPECT_EQ(RunCheckingFloatErrors([&] {
+              CalcEthanolFromMass(LegacyCoefficients, km, volume,
+                                  std::numeric_limits<double>::max(), 100);
+            }),
             FloatError::overflow);
 }
 
@@ -73,7 +76,9 @@ TEST_P(CalcEthanolFromVolumeTable, GivesKvRoundedUpAndTheVolumeOrRejects) {
   const VolumeCase& c = GetParam();
   std::string kv;
   std::string ethanol;
-  EXPECT_EQ(CalcEthanolFromVolume(kv, ethanol, c.phi, c.temperature, c.volume, c.fb), c.ok);
+  EXPECT_EQ(
+      CalcEthanolFromVolume(LegacyCoefficients, kv, ethanol, c.phi, c.temperature, c.volume, c.fb),
+      c.ok);
   EXPECT_EQ(kv, c.kv);
   EXPECT_EQ(ethanol, c.ethanol);
 }
@@ -110,11 +115,12 @@ TEST(CalcEthanolFromVolume, KvIsRoundedUpUnlessItsSixthDecimalIsZero) {
     for (double t = -20; t <= 40; t += 2.5) {
       std::string kvText;
       std::string volume;
-      ASSERT_TRUE(CalcEthanolFromVolume(kvText, volume, phi, t, 1, 1));
+      ASSERT_TRUE(CalcEthanolFromVolume(LegacyCoefficients, kvText, volume, phi, t, 1, 1));
       double shown = 0;
       ASSERT_TRUE(ParseNumber(kvText, shown));
-      const double w = MassFractionFromVolume(phi) * 0.01;
-      const double kv = MixtureDensity(w, t) / MixtureDensity(w, 20) * (phi / 100);
+      const double w = MassFractionFromVolume(LegacyCoefficients, phi) * 0.01;
+      const double kv = MixtureDensity(LegacyCoefficients, w, t) /
+                        MixtureDensity(LegacyCoefficients, w, 20) * (phi / 100);
       EXPECT_GE(shown, kv - 0.5e-6) << phi << ' ' << t;
       EXPECT_LT(shown, kv + 1e-5) << phi << ' ' << t;
     }
@@ -137,7 +143,9 @@ class CalcMeterEthanolTable : public testing::TestWithParam<MeterCase> {};
 TEST_P(CalcMeterEthanolTable, GivesTheEthanolVolumeOrRejects) {
   const MeterCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcMeterEthanol(text, c.volume, c.counter, c.notRecorded, c.fb, c.kb, c.kv), c.ok);
+  EXPECT_EQ(CalcMeterEthanol(LegacyCoefficients, text, c.volume, c.counter, c.notRecorded, c.fb,
+                             c.kb, c.kv),
+            c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -163,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcMeterEthanol, SumBeyondTheDoubleRangeOverflows) {
   std::string text;
   const double big = std::numeric_limits<double>::max();
-  EXPECT_EQ(RunCheckingFloatErrors([&] { CalcMeterEthanol(text, big, big, 0, 1, 1, 1); }),
+  EXPECT_EQ(RunCheckingFloatErrors(
+                [&] { CalcMeterEthanol(LegacyCoefficients, text, big, big, 0, 1, 1, 1); }),
             FloatError::overflow);
 }
 

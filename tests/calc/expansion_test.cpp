@@ -11,7 +11,7 @@ namespace destimer {
 namespace {
 
 struct FactorCase : testing_support::NamedCase {
-  bool (*calc)(std::string&, double, double);
+  bool (*calc)(const DensityCoefficients&, std::string&, double, double);
   double gamma;
   double temperature;
   bool ok;
@@ -23,7 +23,7 @@ class ExpansionFactorTable : public testing::TestWithParam<FactorCase> {};
 TEST_P(ExpansionFactorTable, GivesTheFactorOrRejects) {
   const FactorCase& c = GetParam();
   std::string text = "unchanged";
-  EXPECT_EQ(c.calc(text, c.gamma, c.temperature), c.ok);
+  EXPECT_EQ(c.calc(LegacyCoefficients, text, c.gamma, c.temperature), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -60,8 +60,8 @@ TEST(ExpansionFactors, MirrorEachOtherAboutOne) {
       ASSERT_TRUE(ParseNumber(coefficient, gamma));
       std::string pycnometer;
       std::string measure;
-      ASSERT_TRUE(CalcPycnometerFactor(pycnometer, gamma, t));
-      ASSERT_TRUE(CalcMeasureFactor(measure, gamma, t));
+      ASSERT_TRUE(CalcPycnometerFactor(LegacyCoefficients, pycnometer, gamma, t));
+      ASSERT_TRUE(CalcMeasureFactor(LegacyCoefficients, measure, gamma, t));
       double p = 0;
       double m = 0;
       ASSERT_TRUE(ParseNumber(pycnometer, p));
@@ -97,9 +97,9 @@ TEST(MaterialLists, OtherMaterialGivesFactorOne) {
   double gamma = -1;
   ASSERT_TRUE(ParseNumber(MeasureCoefficients[0], gamma));
   std::string text;
-  ASSERT_TRUE(CalcMeasureFactor(text, gamma, 37.5));
+  ASSERT_TRUE(CalcMeasureFactor(LegacyCoefficients, text, gamma, 37.5));
   EXPECT_EQ(text, "1.000000");
-  ASSERT_TRUE(CalcPycnometerFactor(text, gamma, 3));
+  ASSERT_TRUE(CalcPycnometerFactor(LegacyCoefficients, text, gamma, 3));
   EXPECT_EQ(text, "1.0000000");
 }
 

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 // overflows it, and the calculation reports that instead of printing an infinity.
 TEST(ExtendedExp, OverflowInTheAirDensityIsReported) {
   std::string text;
-  const FloatError error =
-      RunCheckingFloatErrors([&] { CalcAirDensity(text, 1013.25, 200000, 50); });
+  const FloatError error = RunCheckingFloatErrors(
+      [&] { CalcAirDensity(LegacyCoefficients, text, 1013.25, 200000, 50); });
   EXPECT_EQ(error, FloatError::overflow) << text;
 }
 

@@ -27,7 +27,7 @@ std::string AlcoholmeterInNewThread(unsigned short startingControlWord, bool set
   std::thread worker([&] {
     SetControlWord(startingControlWord);
     if (setPrecision) SetExtendedPrecision();
-    CalcAlcoholmeter(strength, 12, 18.975);
+    CalcAlcoholmeter(LegacyCoefficients, strength, 12, 18.975);
   });
   worker.join();
   return strength;

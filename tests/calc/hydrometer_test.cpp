@@ -24,7 +24,7 @@ class CalcHydrometerTable : public testing::TestWithParam<HydrometerCase> {};
 TEST_P(CalcHydrometerTable, FindsTheStrengthOrSaysThereIsNone) {
   const HydrometerCase& c = GetParam();
   std::string text = "unchanged";
-  EXPECT_EQ(CalcHydrometer(text, c.reading, c.temperature), c.ok);
+  EXPECT_EQ(CalcHydrometer(LegacyCoefficients, text, c.reading, c.temperature), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcHydrometer, TemperatureBeyondTheDoubleRangeIsAnOverflowNotAHang) {
   std::string text;
   bool ok = false;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { ok = CalcHydrometer(text, 810, 1e300); }),
-            FloatError::overflow);
+  EXPECT_EQ(
+      RunCheckingFloatErrors([&] { ok = CalcHydrometer(LegacyCoefficients, text, 810, 1e300); }),
+      FloatError::overflow);
   EXPECT_TRUE(ok);
 }
 

@@ -25,7 +25,7 @@ class CalcBuoyancyFactorTable : public testing::TestWithParam<OneTextCase> {};
 TEST_P(CalcBuoyancyFactorTable, GivesFaOrRejects) {
   const OneTextCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcBuoyancyFactor(text, c.a, c.b), c.ok);
+  EXPECT_EQ(CalcBuoyancyFactor(LegacyCoefficients, text, c.a, c.b), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcBuoyancyFactor, TinyDensityOverflows) {
   std::string text;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { CalcBuoyancyFactor(text, 1e-320, 1.2); }),
-            FloatError::overflow);
+  EXPECT_EQ(
+      RunCheckingFloatErrors([&] { CalcBuoyancyFactor(LegacyCoefficients, text, 1e-320, 1.2); }),
+      FloatError::overflow);
 }
 
 class CalcAirDensityTable : public testing::TestWithParam<OneTextCase> {};
@@ -57,7 +58,7 @@ class CalcAirDensityTable : public testing::TestWithParam<OneTextCase> {};
 TEST_P(CalcAirDensityTable, GivesTheDensityOfMoistAirOrRejects) {
   const OneTextCase& c = GetParam();
   std::string text;
-  EXPECT_EQ(CalcAirDensity(text, c.a, c.b, c.c), c.ok);
+  EXPECT_EQ(CalcAirDensity(LegacyCoefficients, text, c.a, c.b, c.c), c.ok);
   EXPECT_EQ(text, c.text);
 }
 
@@ -81,15 +82,17 @@ TEST(CalcAirDensity, BoundsAreInclusive) {
   std::string text;
   for (double pressure : {850.0, 1050.0}) {
     for (double humidity : {0.0, 100.0}) {
-      EXPECT_TRUE(CalcAirDensity(text, pressure, 20, humidity)) << pressure << ' ' << humidity;
+      EXPECT_TRUE(CalcAirDensity(LegacyCoefficients, text, pressure, 20, humidity))
+          << pressure << ' ' << humidity;
     }
   }
 }
 
 TEST(CalcAirDensity, ExtremeTemperatureOverflows) {
   std::string text;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { CalcAirDensity(text, 1000, 20000, 50); }),
-            FloatError::overflow);
+  EXPECT_EQ(
+      RunCheckingFloatErrors([&] { CalcAirDensity(LegacyCoefficients, text, 1000, 20000, 50); }),
+      FloatError::overflow);
 }
 
 struct TwoTextCase : testing_support::NamedCase {
@@ -107,7 +110,7 @@ TEST_P(CalcWaterVolumeTable, GivesKwAndTheVolumeOrRejects) {
   const TwoTextCase& c = GetParam();
   std::string kw;
   std::string volume;
-  EXPECT_EQ(CalcWaterVolume(kw, volume, c.a, c.b, c.c), c.ok);
+  EXPECT_EQ(CalcWaterVolume(LegacyCoefficients, kw, volume, c.a, c.b, c.c), c.ok);
   EXPECT_EQ(kw, c.first);
   EXPECT_EQ(volume, c.second);
 }
@@ -134,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcWaterVolume, HugeMassOverflows) {
   std::string kw;
   std::string volume;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { CalcWaterVolume(kw, volume, 1.2, 20, std::numeric_limits<double>::max()); }),
+  EXPECT_EQ(RunCheckingFloatErrors([&] {
+              CalcWaterVolume(LegacyCoefficients, kw, volume, 1.2, 20,
+                              std::numeric_limits<double>::max());
+            }),
             FloatError::overflow);
 }
 
@@ -144,7 +150,7 @@ TEST_P(CalcWaterDensityTable, GivesDensityAndSpecificVolumeOrRejects) {
   const TwoTextCase& c = GetParam();
   std::string density;
   std::string specificVolume;
-  EXPECT_EQ(CalcWaterDensity(density, specificVolume, c.a), c.ok);
+  EXPECT_EQ(CalcWaterDensity(LegacyCoefficients, density, specificVolume, c.a), c.ok);
   EXPECT_EQ(density, c.first);
   EXPECT_EQ(specificVolume, c.second);
 }
