@@ -71,8 +71,9 @@ struct Changes {
 
 class Form {
  public:
-  // The pages compute with `set` (calc/coefficients.h), a constant that outlives the model.
-  explicit Form(const DensityCoefficients& set = LegacyCoefficients);
+  // The pages compute with `set` (calc/coefficients.h), a constant that outlives the model; the
+  // pages' own choice is DefaultCoefficients(Family::page) (calc/catalogue.h).
+  explicit Form(const DensityCoefficients& set);
 
   // The window's title: the program's name, with the name of the tables when the pages compute
   // with the official set.

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/text.h"
 #include "window/Unit1.h"
 
 namespace destimer {
@@ -26,52 +27,14 @@ constexpr int PopupMenuDrop = 84;
 // and UTF-8 cannot hold, crosses in the same three-byte form as any other 16-bit unit (WTF-8), so
 // that a copy made by the model gives back exactly the text that was there.
 std::string ToModel(const QString& text) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t c = text[i].unicode();
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-      ++i;
-    }
-    if (c < 0x80) {
-      bytes += static_cast<char>(c);
-    } else if (c < 0x800) {
-      bytes += static_cast<char>(0xC0 | (c >> 6));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      bytes += static_cast<char>(0xE0 | (c >> 12));
-      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      bytes += static_cast<char>(0xF0 | (c >> 18));
-      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return bytes;
+  return Utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                           static_cast<std::size_t>(text.size())));
 }
 
 // The reverse of ToModel; the model's own texts are plain UTF-8.
 QString Text(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-    i += length;
-    if (c >= 0x10000) {
-      text += QChar(QChar::highSurrogate(c));
-      text += QChar(QChar::lowSurrogate(c));
-    } else {
-      text += QChar(static_cast<char16_t>(c));
-    }
-  }
-  return text;
+  const std::u16string text = Utf16FromUtf8(bytes);
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Whether `text` fits in the field without scrolling, measured as QLineEdit lays it out: the text,

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 
+#include "calc/catalogue.h"
 #include "calc/on66u.h"
 #include "window/Components.h"
 #include "window/DesignFont.h"
@@ -95,7 +96,8 @@ QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, co
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent, form::PageCount) {}
+TForm1::TForm1(QWidget* parent)
+    : TForm1(DefaultCoefficients(Family::page), parent, form::PageCount) {}
 
 TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
     : TForm1(set, parent, form::PageCount) {}

@@ -43,8 +43,8 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The whole window, every component built, its pages computing with the legacy coefficient set
-  // or with `set`.
+  // The whole window, every component built, its pages computing with their default coefficient
+  // set (the legacy one) or with `set`.
   explicit TForm1(QWidget* parent = nullptr);
   explicit TForm1(const DensityCoefficients& set, QWidget* parent = nullptr);
 
@@ -52,8 +52,7 @@ class TForm1 : public QMainWindow {
   // the window shows sooner; finishPages, called right after the first frame and before any
   // event of the user, builds the others with their start texts.
   struct FirstPageOnly {};
-  explicit TForm1(FirstPageOnly, const DensityCoefficients& set = LegacyCoefficients,
-                  QWidget* parent = nullptr);
+  TForm1(FirstPageOnly, const DensityCoefficients& set, QWidget* parent = nullptr);
   void finishPages();
 
   // Components, named as in the design; each carries its name as its objectName too. All are

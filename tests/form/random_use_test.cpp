@@ -117,7 +117,7 @@ class RandomUse : public ::testing::Test {
     return false;
   }
 
-  Form form;
+  Form form{DefaultCoefficients(Family::page)};
   std::vector<const char*> inputs;
   bool startResultStands = true;
 };

@@ -14,6 +14,11 @@ using destimer::TForm1;
 
 namespace {
 
+// The set the program's own start-up gives the window when no argument names one.
+const destimer::DensityCoefficients& DefaultSet() {
+  return destimer::DefaultCoefficients(destimer::Family::page);
+}
+
 // What a person or a test can see of one named component, as one line of text.
 QString Describe(const QWidget* widget) {
   QStringList parts{QString::fromLatin1(widget->metaObject()->className()),
@@ -70,7 +75,7 @@ class TestDeferredPages : public QObject {
 
  private slots:
   void firstPageOnlyBeforeFinishing() {
-    TForm1 form{TForm1::FirstPageOnly{}};
+    TForm1 form{TForm1::FirstPageOnly{}, DefaultSet()};
     QCOMPARE(form.PageControl1->count(), 14);
     QCOMPARE(form.TabSheet14->objectName(), QStringLiteral("TabSheet14"));
     QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
@@ -84,7 +89,7 @@ class TestDeferredPages : public QObject {
   void finishedWindowEqualsTheWholeOne() {
     TForm1 whole;
     whole.show();
-    TForm1 deferred{TForm1::FirstPageOnly{}};
+    TForm1 deferred{TForm1::FirstPageOnly{}, DefaultSet()};
     deferred.show();
     QVERIFY(QTest::qWaitForWindowExposed(&deferred));
     deferred.finishPages();
@@ -94,7 +99,7 @@ class TestDeferredPages : public QObject {
   }
 
   void finishingTwiceChangesNothing() {
-    TForm1 form{TForm1::FirstPageOnly{}};
+    TForm1 form{TForm1::FirstPageOnly{}, DefaultSet()};
     form.finishPages();
     form.Edit40->setText(QStringLiteral("12"));
     const QStringList before = Components(form);

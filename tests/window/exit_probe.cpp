@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
@@ -21,8 +22,8 @@
 
 int main(int argc, char** argv) {
   const std::string_view action = argc > 1 ? argv[1] : "";
-  const auto& set =
-      destimer::CoefficientsFromArguments(std::span(argv + std::min(argc, 2), argv + argc));
+  const auto& set = destimer::CoefficientsFromArguments(
+      std::span(argv + std::min(argc, 2), argv + argc), std::cerr);
   return destimer::RunDestimer(argv[0], set, [action](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&form, action] {
       if (action == "exit") {

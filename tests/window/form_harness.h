@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "window/Unit1.h"
 
 struct ShownMessage {
@@ -21,8 +22,9 @@ struct ShownMessage {
 
 class FormHarness {
  public:
-  explicit FormHarness(const destimer::DensityCoefficients& set = destimer::LegacyCoefficients)
-      : form(set) {
+  // The window as the program opens it, with the pages' default set, or with `set`.
+  FormHarness() : FormHarness(destimer::DefaultCoefficients(destimer::Family::page)) {}
+  explicit FormHarness(const destimer::DensityCoefficients& set) : form(set) {
     form.showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
       messages.push_back({title, text, icon});
     };

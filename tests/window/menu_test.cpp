@@ -11,8 +11,12 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "form_harness.h"
+#include "window/Startup.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ struct ProbeRun {
   QProcess::ExitStatus status;
   int code;
   QString output;
+  QStringList errorLines;  // standard error, where Qt may add notes of its own
 };
 
 ProbeRun RunProbe(const QStringList& arguments) {
@@ -34,10 +39,24 @@ ProbeRun RunProbe(const QStringList& arguments) {
   if (!probe.waitForFinished(ProbeDeadlineMs)) {
     probe.kill();
     probe.waitForFinished();
-    return {QProcess::CrashExit, -1, QString()};
+    return {QProcess::CrashExit, -1, QString(), QStringList()};
   }
-  return {probe.exitStatus(), probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput())};
+  return {probe.exitStatus(), probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput()),
+          QString::fromUtf8(probe.readAllStandardError()).split(QLatin1Char('\n'))};
 }
+
+// What the program says about a --coefficients that names no set.
+const QString BadSetReport = QStringLiteral("destimer: --coefficients takes legacy or official");
+
+// The arguments after the program's name, as main receives them.
+struct Arguments {
+  explicit Arguments(std::initializer_list<const char*> list) {
+    for (const char* argument : list) texts.emplace_back(argument);
+    for (std::string& text : texts) pointers.push_back(text.data());
+  }
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+};
 
 struct SeenBox {
   QString title;
@@ -193,6 +212,59 @@ class TestMenu : public QObject {
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.code, 0);
     QCOMPARE(run.output, title + QStringLiteral("\nDESTIMER\nrenamed\n"));
+  }
+
+  void badSetReported_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("unknown set") << QStringList{"names", "--coefficients", "oficial"} << "Destimer"
+                                 << 1;
+    QTest::newRow("unknown set, joined by =")
+        << QStringList{"names", "--coefficients=oficial"} << "Destimer" << 1;
+    QTest::newRow("no set named") << QStringList{"names", "--coefficients"} << "Destimer" << 1;
+    QTest::newRow("empty name") << QStringList{"names", "--coefficients="} << "Destimer" << 1;
+    QTest::newRow("a known set after an unknown one")
+        << QStringList{"names", "--coefficients", "OIML", "--coefficients", "official"}
+        << "Destimer (OIML R 22)" << 1;
+    QTest::newRow("two unknown sets")
+        << QStringList{"names", "--coefficients", "x", "--coefficients=y"} << "Destimer" << 2;
+    QTest::newRow("official") << QStringList{"names", "--coefficients", "official"}
+                              << "Destimer (OIML R 22)" << 0;
+    QTest::newRow("legacy") << QStringList{"names", "--coefficients=legacy"} << "Destimer" << 0;
+    QTest::newRow("no request") << QStringList{"names"} << "Destimer" << 0;
+  }
+
+  // A --coefficients that names no set is reported on standard error, once a request, and the
+  // window opens all the same with the set chosen otherwise (the default one when none is).
+  void badSetReported() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(int, reports);
+    const ProbeRun run = RunProbe(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, title + QStringLiteral("\nDESTIMER\nrenamed\n"));
+    QCOMPARE(run.errorLines.count(BadSetReport), reports);
+  }
+
+  // The same choice without a process: the report is the whole of what goes to the stream, and an
+  // unknown name leaves the choice made before it standing.
+  void badSetReportedOnTheStream() {
+    std::ostringstream errors;
+    Arguments arguments{"--coefficients", "official", "--coefficients", "oficial",
+                        "--coefficients"};
+    const destimer::DensityCoefficients& set =
+        destimer::CoefficientsFromArguments(arguments.pointers, errors);
+    QCOMPARE(&set, &destimer::OfficialCoefficients);
+    const std::string line = BadSetReport.toStdString() + "\n";
+    QCOMPARE(errors.str(), line + line);
+
+    std::ostringstream quiet;
+    Arguments valid{"--coefficients=official", "x", "--coefficients", "legacy", "--other"};
+    QCOMPARE(&destimer::CoefficientsFromArguments(valid.pointers, quiet),
+             &destimer::LegacyCoefficients);
+    QCOMPARE(quiet.str(), std::string());
   }
 
   // Qt's own texts, here a field's context menu, read Slovak where Qt's translations are installed
