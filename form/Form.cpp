@@ -74,17 +74,6 @@ constexpr PickRow Picks[] = {
      "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)"},
 };
 
-struct PopupItem {
-  std::string_view item;
-  int showPage;
-};
-
-constexpr PopupItem PopupItems[] = {
-    {"zhmotnostnhozlomku1", Page1A2},
-    {"zdajahustomera1", Page1B1},
-    {"zdajaliehomera1", Page1B2},
-};
-
 // A material list kept in step with the coefficient field beside it.
 struct MaterialBinding {
   std::string_view list;
@@ -224,12 +213,26 @@ Changes Form::Click(std::string_view component) {
     if (Pages()[page].calculate == component) return calculate(page);
     if (Pages()[page].back && Pages()[page].back == component) return handBack(component);
   }
-  if (const PopupItem* item = Find(PopupItems, &PopupItem::item, component)) {
-    Changes changes;
-    changes.showPage = item->showPage;
-    return changes;
-  }
+  if (const MenuItem* command = MenuCommand(component)) return run(*command);
   return pick(component);
+}
+
+Changes Form::run(const MenuItem& command) {
+  Changes changes;
+  switch (command.command) {
+    case Command::dropDown:
+      break;
+    case Command::exit:
+      changes.exitStatus = ExitStatus;
+      break;
+    case Command::about:
+      changes.message = Message{std::string(AboutTitle), std::string(AboutText), Icon::none};
+      break;
+    case Command::showPage:
+      changes.showPage = command.page;
+      break;
+  }
+  return changes;
 }
 
 // Reads every input in the page's order, which is the catalogue's argument order, and writes the
