@@ -24,7 +24,7 @@ struct MenuItem {
   std::string_view name;
   std::string_view caption;
   Command command = Command::dropDown;
-  int page = 0;                         // for Command::showPage
+  int page = 0;                          // for Command::showPage
   std::span<const MenuItem> items = {};  // for Command::dropDown
 };
 

@@ -1,8 +1,9 @@
 // The menus as data and what their commands do to the model: the same for every front end.
+#include "form/Menus.h"
+
 #include <string>
 #include <vector>
 
-#include "form/Menus.h"
 #include "tests/form/form_fixture.h"
 
 namespace destimer::form::test {

@@ -20,6 +20,14 @@ struct ShownMessage {
   QMessageBox::Icon icon;
 };
 
+// The component of `window` with the design name `name`; the test ends at once if there is none.
+template <class Component = QLineEdit>
+Component* Find(const QObject& window, const QString& name) {
+  auto* component = window.findChild<Component*>(name);
+  if (!component) qFatal("the window has no component named %s", qPrintable(name));
+  return component;
+}
+
 class FormHarness {
  public:
   // The window as the program opens it, with the pages' default set, or with `set`.
@@ -31,11 +39,9 @@ class FormHarness {
     form.show();
   }
 
-  template <class Widget = QLineEdit>
-  Widget* find(const QString& name) const {
-    auto* widget = form.findChild<Widget*>(name);
-    if (!widget) qFatal("the window has no component named %s", qPrintable(name));
-    return widget;
+  template <class Component = QLineEdit>
+  Component* find(const QString& name) const {
+    return Find<Component>(form, name);
   }
 
   QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }

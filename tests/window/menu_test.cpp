@@ -82,15 +82,18 @@ class TestMenu : public QObject {
     QStringList entries;
     for (const QAction* action : h.form.MainMenu1->actions()) entries << action->text();
     QCOMPARE(entries, (QStringList{"Súbor", "O programe"}));
-    QCOMPARE(h.form.MainMenu1->actions().at(0), h.form.Sbor1->menuAction());
-    QCOMPARE(h.form.MainMenu1->actions().at(1), h.form.Oprograme1);
-    QCOMPARE(h.form.Oprograme1->menu(), nullptr);
+    const QMenu* Sbor1 = h.find<QMenu>("Sbor1");
+    QAction* Exit1 = h.find<QAction>("Exit1");
+    QAction* Oprograme1 = h.find<QAction>("Oprograme1");
+    QCOMPARE(h.form.MainMenu1->actions().at(0), Sbor1->menuAction());
+    QCOMPARE(h.form.MainMenu1->actions().at(1), Oprograme1);
+    QCOMPARE(Oprograme1->menu(), nullptr);
 
-    QCOMPARE(h.form.Sbor1->actions().size(), 1);
-    QCOMPARE(h.form.Sbor1->actions().at(0), h.form.Exit1);
-    QCOMPARE(h.form.Exit1->text(), QStringLiteral("Ukončiť"));
+    QCOMPARE(Sbor1->actions().size(), 1);
+    QCOMPARE(Sbor1->actions().at(0), Exit1);
+    QCOMPARE(Exit1->text(), QStringLiteral("Ukončiť"));
 
-    for (const QAction* action : {h.form.Sbor1->menuAction(), h.form.Exit1, h.form.Oprograme1}) {
+    for (const QAction* action : {Sbor1->menuAction(), Exit1, Oprograme1}) {
       QVERIFY(action->shortcut().isEmpty());
       QVERIFY(!action->text().contains('&'));
     }
@@ -101,7 +104,7 @@ class TestMenu : public QObject {
     FormHarness h;
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
-    const QRect entry = h.form.MainMenu1->actionGeometry(h.form.Oprograme1);
+    const QRect entry = h.form.MainMenu1->actionGeometry(h.find<QAction>("Oprograme1"));
     QTest::mouseClick(h.form.MainMenu1, Qt::LeftButton, {}, entry.center());
 
     QCOMPARE(h.messages.size(), 1u);
@@ -118,17 +121,18 @@ class TestMenu : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     QTest::newRow("About box")
-        << FormAction([](destimer::TForm1& form) { form.Oprograme1->trigger(); }) << "O programe"
+        << FormAction([](destimer::TForm1& form) { Find<QAction>(form, "Oprograme1")->trigger(); })
+        << "O programe"
         << "Destimer v 1.72 (26.9.2008) Vydáva tím vývojárov programu Destimer."
         << int(QMessageBox::NoIcon);
     QTest::newRow("error box") << FormAction([](destimer::TForm1& form) {
-      form.Edit3->setText(QStringLiteral("x"));
-      form.Button2->click();
+      Find(form, "Edit3")->setText(QStringLiteral("x"));
+      Find<QPushButton>(form, "Button2")->click();
     }) << "Chybne údaje"
                                << "Chybne zadané vstupné údaje" << int(QMessageBox::NoIcon);
     QTest::newRow("floating-point report") << FormAction([](destimer::TForm1& form) {
-      form.Edit3->setText(QStringLiteral("1e400"));
-      form.Button2->click();
+      Find(form, "Edit3")->setText(QStringLiteral("1e400"));
+      Find<QPushButton>(form, "Button2")->click();
     }) << "DESTIMER"
                                            << "Floating point overflow."
                                            << int(QMessageBox::Critical);
