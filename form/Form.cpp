@@ -74,17 +74,6 @@ constexpr PickRow Picks[] = {
      "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)"},
 };
 
-struct PopupItem {
-  std::string_view item;
-  int showPage;
-};
-
-constexpr PopupItem PopupItems[] = {
-    {"zhmotnostnhozlomku1", Page1A2},
-    {"zdajahustomera1", Page1B1},
-    {"zdajaliehomera1", Page1B2},
-};
-
 template <class Row, std::size_t count>
 const Row* Find(const Row (&rows)[count], std::string_view Row::*column, std::string_view key) {
   const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*column == key; });
@@ -248,12 +237,26 @@ Changes Form::Click(std::string_view component) {
     if (Pages()[page].calculate == component) return calculate(page);
     if (Pages()[page].back && Pages()[page].back == component) return handBack(component);
   }
-  if (const PopupItem* item = Find(PopupItems, &PopupItem::item, component)) {
-    Changes changes;
-    changes.showPage = item->showPage;
-    return changes;
-  }
+  if (const MenuItem* command = MenuCommand(component)) return run(*command);
   return pick(component);
+}
+
+Changes Form::run(const MenuItem& command) {
+  Changes changes;
+  switch (command.command) {
+    case Command::dropDown:
+      break;
+    case Command::exit:
+      changes.exitStatus = ExitStatus;
+      break;
+    case Command::about:
+      changes.message = Message{std::string(AboutTitle), std::string(AboutText), Icon::none};
+      break;
+    case Command::showPage:
+      changes.showPage = command.page;
+      break;
+  }
+  return changes;
 }
 
 // Reads every input in the page's order, which is the catalogue's argument order, and writes the
@@ -266,7 +269,9 @@ Changes Form::calculate(int page) {
     if (row.kind == FieldKind::result) results.push_back(row.field);
   }
   const CatalogueEntry& entry = PageCalculators()[static_cast<std::size_t>(page)];
-  const Evaluation evaluation = Evaluate(entry, inputs, Settings{.coefficients = &set_});
+  Settings settings;
+  settings.coefficients = &set_;
+  const Evaluation evaluation = Evaluate(entry, inputs, settings);
 
   Changes changes;
   switch (evaluation.outcome) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/coefficients.h"
+#include "form/Menus.h"
 #include "form/Pages.h"
 
 namespace destimer {
@@ -67,12 +68,14 @@ struct Changes {
   int showPage = NoPage;              // the page to bring to the front
   std::string_view popupAt;           // the pick button at which the pop-up menu opens
   std::optional<Message> message;     // a modal box
+  std::optional<int> exitStatus;      // the program ends at once with this status
 };
 
 class Form {
  public:
-  // The pages compute with `set` (calc/coefficients.h), a constant that outlives the model.
-  explicit Form(const DensityCoefficients& set = LegacyCoefficients);
+  // The pages compute with `set` (calc/coefficients.h), a constant that outlives the model; the
+  // pages' own choice is DefaultCoefficients(Family::page) (calc/catalogue.h).
+  explicit Form(const DensityCoefficients& set);
 
   // The window's title: the program's name, with the name of the tables when the pages compute
   // with the official set.
@@ -87,8 +90,8 @@ class Form {
   // program's own writes (results, copies, coefficients) are no change when the text is equal.
   Changes TextChanged(std::string_view field, std::string_view text);
 
-  // A click on a named button or pop-up item: "Vypočítať", "Návrat", a pick button or an item of
-  // the pop-up menu.
+  // A click on a named button or menu command: "Vypočítať", "Návrat", a pick button, an item of
+  // the pop-up menu, or a command of the menu bar (form/Menus.h).
   Changes Click(std::string_view component);
 
   // The user picked item `index` of a material list.
@@ -113,6 +116,7 @@ class Form {
   Changes calculate(int page);
   Changes handBack(std::string_view button);
   Changes pick(std::string_view button);
+  Changes run(const MenuItem& command);
 
   const DensityCoefficients& set_;
   std::unordered_map<std::string_view, std::string> texts_;

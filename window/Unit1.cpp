@@ -1,7 +1,9 @@
 // Building the main window: frame, fonts, menus and the fourteen pages from their descriptions,
-// then FormCreate, which fills in every text.
+// every component named and connected in one pass over them, then FormCreate, which fills in
+// every text.
 #include "window/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -15,9 +17,11 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
+#include <string_view>
 
+#include "calc/catalogue.h"
 #include "calc/on66u.h"
-#include "window/Components.h"
 #include "window/DesignFont.h"
 #include "window/PickGlyph.h"
 
@@ -44,29 +48,34 @@ constexpr QSize GlyphSize(16, 16);
 constexpr QRect CalculateArea(344, 228, 75, 25);
 constexpr QRect BackArea(264, 228, 75, 25);
 
-// Creates the component `name` as a child of `parent`, named after the design and stored in its
-// member of TForm1.
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Creates the component `name` as a child of `parent`, with its design name as its objectName.
 template <class Widget>
-Widget* Create(TForm1& form, std::span<const Member<Widget>> table, std::string_view name,
-               QWidget* parent) {
-  const Member<Widget>& named = Named(table, name);
+Widget* Create(std::string_view name, QWidget* parent) {
   auto* widget = new Widget(parent);
-  widget->setObjectName(QString::fromLatin1(named.name));
-  form.*named.member = widget;
+  widget->setObjectName(FromUtf8(name));
   return widget;
 }
 
-// The same for a component with a handler, which is connected to `signal`.
-template <class Widget, class Signal>
-Widget* CreateBound(TForm1& form, std::span<const Bound<Widget>> table, std::string_view name,
-                    QWidget* parent, Signal signal) {
-  const Bound<Widget>& bound = Named(table, name);
-  Widget* widget = Create(form, std::span(&bound.component, 1), name, parent);
-  if (bound.handler) {
-    QObject::connect(widget, signal, &form,
-                     [&form, handler = bound.handler] { (form.*handler)(); });
+// Adds `items` to a menu bar or a menu, a drop-down as a menu of its own and a command as an
+// action, each named as in the design; `connectCommand(action, name)` connects a command.
+template <class MenuWidget, class ConnectCommand>
+void AddItems(MenuWidget& menu, std::span<const form::MenuItem> items,
+              const ConnectCommand& connectCommand) {
+  for (const form::MenuItem& item : items) {
+    if (item.command == form::Command::dropDown) {
+      QMenu* dropDown = menu.addMenu(FromUtf8(item.caption));
+      dropDown->setObjectName(FromUtf8(item.name));
+      AddItems(*dropDown, item.items, connectCommand);
+    } else {
+      QAction* action = menu.addAction(FromUtf8(item.caption));
+      action->setObjectName(FromUtf8(item.name));
+      connectCommand(action, item.name);
+    }
   }
-  return widget;
 }
 
 // The keys of every tabbed desktop program that bring the next or the previous page to the front.
@@ -82,20 +91,10 @@ constexpr PageKey PageKeys[] = {
     {Qt::CTRL | Qt::Key_PageUp, -1},
 };
 
-QPushButton* CreateButton(TForm1& form, std::string_view name, QWidget* page, const char* caption,
-                          const QRect& area) {
-  auto* button = CreateBound(form, Buttons(), name, page, &QPushButton::clicked);
-  button->setText(QString::fromUtf8(caption));
-  button->setGeometry(area);
-  // No default button: Enter in a field must not calculate.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(LegacyCoefficients, parent, form::PageCount) {}
+TForm1::TForm1(QWidget* parent)
+    : TForm1(DefaultCoefficients(Family::page), parent, form::PageCount) {}
 
 TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
     : TForm1(set, parent, form::PageCount) {}
@@ -132,7 +131,7 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
   PageControl1->setGeometry(PageControlArea);
   // Every sheet and its tab now; the pages' components up to `pagesNow`, the rest in finishPages.
   for (int index = 0; index < form::PageCount; ++index) {
-    auto* sheet = Create(*this, Sheets(), form::Pages()[index].sheet, nullptr);
+    auto* sheet = Create<QWidget>(form::Pages()[index].sheet, nullptr);
     PageControl1->addPage(sheet, QString::fromUtf8(form::TabCaption(index)));
   }
   for (builtPages_ = 0; builtPages_ < pagesNow; ++builtPages_) buildPage(builtPages_);
@@ -147,33 +146,22 @@ void TForm1::finishPages() {
   apply(std::exchange(unbuiltStartTexts_, {}));
 }
 
+// Both menus from their descriptions; a chosen command goes to the model by its name.
 void TForm1::createMenus() {
+  const auto connectCommand = [this](QAction* action, std::string_view name) {
+    connect(action, &QAction::triggered, this, [this, name] { clicked(name); });
+  };
+
   MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setObjectName(FromUtf8(form::MenuBar().name));
   // Kept inside the window on desktops that would move it to a global menu bar.
   MainMenu1->setNativeMenuBar(false);
-
-  Sbor1 = MainMenu1->addMenu(QStringLiteral("Súbor"));
-  Sbor1->setObjectName(QStringLiteral("Sbor1"));
-  Exit1 = Sbor1->addAction(QStringLiteral("Ukončiť"));
-  Exit1->setObjectName(QStringLiteral("Exit1"));
-  // A menu-bar entry of its own with no drop-down: it acts when clicked.
-  Oprograme1 = MainMenu1->addAction(QStringLiteral("O programe"));
-  Oprograme1->setObjectName(QStringLiteral("Oprograme1"));
-  connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
-  connect(Oprograme1, &QAction::triggered, this, [this] { Oprograme1Click(); });
+  // A command on the bar itself ("O programe") has no drop-down: it acts when clicked.
+  AddItems(*MainMenu1, form::MenuBar().items, connectCommand);
 
   PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  zhmotnostnhozlomku1 = PopupMenu1->addAction(QStringLiteral("z hmotnostného zlomku"));
-  zhmotnostnhozlomku1->setObjectName(QStringLiteral("zhmotnostnhozlomku1"));
-  zdajahustomera1 = PopupMenu1->addAction(QStringLiteral("z údaja hustomera"));
-  zdajahustomera1->setObjectName(QStringLiteral("zdajahustomera1"));
-  zdajaliehomera1 = PopupMenu1->addAction(QStringLiteral("z údaja liehomera"));
-  zdajaliehomera1->setObjectName(QStringLiteral("zdajaliehomera1"));
-  connect(zhmotnostnhozlomku1, &QAction::triggered, this, [this] { zhmotnostnhozlomku1Click(); });
-  connect(zdajahustomera1, &QAction::triggered, this, [this] { zdajahustomera1Click(); });
-  connect(zdajaliehomera1, &QAction::triggered, this, [this] { zdajaliehomera1Click(); });
+  PopupMenu1->setObjectName(FromUtf8(form::PopupMenu().name));
+  AddItems(*PopupMenu1, form::PopupMenu().items, connectCommand);
 }
 
 // Paging from the keyboard, anywhere in the window; the tabs stay out of the focus order.
@@ -185,15 +173,16 @@ void TForm1::createPageKeys() {
   }
 }
 
-// Creates one page's widgets where the design puts them, each connected to its handler; result
-// fields and lists also tell the model what they show. The texts come later, from InitPageTexts.
+// Creates one page's widgets where the design puts them, each named as in the design and
+// connected to the model under that name; result fields and lists also tell the model what they
+// show. The texts come later, from InitPageTexts.
 void TForm1::buildPage(int index) {
   const form::Page& description = form::Pages()[index];
   QWidget* page = PageControl1->page(index);
 
   int headingTop = HeadingTop;
   for (const form::HeadingLine& line : description.heading) {
-    QLabel* heading = Create(*this, Labels(), line.label, page);
+    auto* heading = Create<QLabel>(line.label, page);
     heading->setGeometry(HeadingLeft, headingTop, PageControlArea.width() - 2 * HeadingLeft,
                          TextLineHeight);
     labels_.emplace(line.label, heading);
@@ -204,26 +193,29 @@ void TForm1::buildPage(int index) {
   const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
   std::vector<QWidget*> focusChain;
   for (const form::Row& row : description.rows) {
-    QLabel* label = Create(*this, Labels(), row.label, page);
+    auto* label = Create<QLabel>(row.label, page);
     label->setFont(
         LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, FieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);
 
+    const std::string_view name = row.field;
     const QRect fieldArea(QPoint(FieldLeft, row.fieldTop), FieldSize);
     if (row.kind == form::FieldKind::materialList) {
-      // Only the user's own pick runs the handler: a selection by the program writes nothing.
-      QComboBox* list = CreateBound(*this, Lists(), row.field, page, &QComboBox::activated);
+      auto* list = Create<QComboBox>(name, page);
+      // Only the user's own pick counts as one: a selection by the program writes nothing.
+      connect(list, &QComboBox::activated, this, [this, name, list] { picked(name, *list); });
       list->setEditable(false);
       list->setGeometry(fieldArea);
-      connect(
-          list, &QComboBox::currentIndexChanged, this,
-          [this, name = std::string_view(row.field)](int item) { model_.Selected(name, item); });
-      lists_.emplace(row.field, list);
+      connect(list, &QComboBox::currentIndexChanged, this,
+              [this, name](int item) { model_.Selected(name, item); });
+      lists_.emplace(name, list);
       focusChain.push_back(list);
     } else {
-      QLineEdit* edit = CreateBound(*this, Edits(), row.field, page, &QLineEdit::textChanged);
+      auto* edit = Create<QLineEdit>(name, page);
+      // An input's change runs its rules; a result's tells the model what the field shows.
+      connect(edit, &QLineEdit::textChanged, this, [this, name, edit] { edited(name, *edit); });
       edit->setGeometry(fieldArea);
       // QLineEdit would silently cut a text at 32767 characters; a field takes whatever is typed.
       // Set before read-only, which makes QLineEdit ignore a new maximum.
@@ -235,29 +227,37 @@ void TForm1::buildPage(int index) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, menuColour);
         edit->setPalette(palette);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { edited(edit); });
       } else {
         focusChain.push_back(edit);
       }
-      edits_.emplace(row.field, edit);
+      edits_.emplace(name, edit);
     }
 
     if (row.pick) {
-      QToolButton* pickButton =
-          CreateBound(*this, PickButtons(), row.pick, page, &QToolButton::clicked);
+      const std::string_view pick = row.pick;
+      auto* pickButton = Create<QToolButton>(pick, page);
+      connect(pickButton, &QToolButton::clicked, this, [this, pick] { clicked(pick); });
       pickButton->setGeometry(QRect(QPoint(PickLeft, row.pickTop), PickSize));
       pickButton->setIcon(glyph);
       pickButton->setIconSize(GlyphSize);
       pickButton->setFocusPolicy(Qt::NoFocus);
       pickButton->setToolTip(QString::fromUtf8(form::PickToolTip(row.pick)));
-      picks_.emplace(row.pick, pickButton);
+      picks_.emplace(pick, pickButton);
     }
   }
 
-  focusChain.push_back(
-      CreateButton(*this, description.calculate, page, "Vypočítať", CalculateArea));
-  if (description.back)
-    focusChain.push_back(CreateButton(*this, description.back, page, "Návrat", BackArea));
+  const auto addButton = [&](std::string_view name, std::string_view caption, const QRect& area) {
+    auto* button = Create<QPushButton>(name, page);
+    connect(button, &QPushButton::clicked, this, [this, name] { clicked(name); });
+    button->setText(FromUtf8(caption));
+    button->setGeometry(area);
+    // No default button: Enter in a field must not calculate.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    focusChain.push_back(button);
+  };
+  addButton(description.calculate, form::CalculateCaption, CalculateArea);
+  if (description.back) addButton(description.back, form::BackCaption, BackArea);
   for (std::size_t i = 1; i < focusChain.size(); ++i) setTabOrder(focusChain[i - 1], focusChain[i]);
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "calc/catalogue.h"
 #include "form/Form.h"
 
 namespace destimer::form::test {
@@ -50,7 +51,7 @@ class Started : public ::testing::Test {
   }
   Changes Click(std::string_view component) { return Run(form.Click(component)); }
 
-  Form form;
+  Form form{DefaultCoefficients(Family::page)};
   int page = Page1A1;
 };
 

@@ -191,7 +191,7 @@ TEST_F(Started, BackRightAfterStartUp) {
                                                {"Button21", 5},  {"Button24", 8}, {"Button25", 9},
                                                {"Button15", 11}, {"Button27", 12}};
   for (const auto& [button, from] : backs) {
-    Form fresh;
+    Form fresh{DefaultCoefficients(Family::page)};
     fresh.FormCreate();
     fresh.InitPageTexts();
     const Changes changes = fresh.Click(button);

@@ -71,7 +71,7 @@ class RandomUse : public ::testing::Test {
       const bool anyShown = std::any_of(results.begin(), results.end(),
                                         [&](std::string_view r) { return !form.Text(r).empty(); });
       if (!anyShown || (p == Page1B1 && startResultStands)) continue;
-      const Evaluation evaluation = Evaluate(PageCalculators()[p], texts, Settings{.coefficients = &LegacyCoefficients});
+      const Evaluation evaluation = Evaluate(PageCalculators()[p], texts, Settings{});
       for (std::size_t i = 0; i < results.size(); ++i) {
         if (evaluation.outcome != Outcome::ok || form.Text(results[i]) != evaluation.texts[i])
           return std::string(results[i]) + " holds " + form.Text(results[i]);
@@ -117,7 +117,7 @@ class RandomUse : public ::testing::Test {
     return false;
   }
 
-  Form form;
+  Form form{DefaultCoefficients(Family::page)};
   std::vector<const char*> inputs;
   bool startResultStands = true;
 };

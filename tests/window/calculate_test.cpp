@@ -169,11 +169,11 @@ class TestCalculate : public QObject {
     QFETCH(QString, text);
     FormHarness h;
     h.clickTab(1);
-    h.form.Edit3->setText(text);
-    h.click(h.form.Button2);
+    h.edit("Edit3")->setText(text);
+    h.click("Button2");
     QCOMPARE(h.messages.size(), 1u);
     QCOMPARE(h.messages[0].text, ErrorText);
-    QVERIFY(h.form.Edit27->text().isEmpty());
+    QVERIFY(h.edit("Edit27")->text().isEmpty());
   }
 
   void reportsFloatingPointError_data() {
@@ -210,20 +210,20 @@ class TestCalculate : public QObject {
     FormHarness h;
     h.clickTab(1);
     h.type("Edit3", "1e400");
-    h.click(h.form.Button2);
+    h.click("Button2");
     h.type("Edit3", "40");
-    h.click(h.form.Button2);
+    h.click("Button2");
     QCOMPARE(h.messages.size(), 1u);
-    QCOMPARE(h.form.Edit27->text(), QStringLiteral("47.39"));
+    QCOMPARE(h.edit("Edit27")->text(), QStringLiteral("47.39"));
   }
 
   void secondClickChangesNothing() {
     FormHarness h;
-    h.click(h.form.Button1);
-    QCOMPARE(h.form.Edit26->text(), QStringLiteral("999.84"));
-    QSignalSpy changes(h.form.Edit26, &QLineEdit::textChanged);
-    h.click(h.form.Button1);
-    QCOMPARE(h.form.Edit26->text(), QStringLiteral("999.84"));
+    h.click("Button1");
+    QCOMPARE(h.edit("Edit26")->text(), QStringLiteral("999.84"));
+    QSignalSpy changes(h.edit("Edit26"), &QLineEdit::textChanged);
+    h.click("Button1");
+    QCOMPARE(h.edit("Edit26")->text(), QStringLiteral("999.84"));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(h.messages.size(), 0u);
   }
@@ -231,9 +231,9 @@ class TestCalculate : public QObject {
   void enterDoesNotCalculate() {
     FormHarness h;
     h.type("Edit2", "40");
-    QTest::keyClick(h.form.Edit2, Qt::Key_Return);
-    QTest::keyClick(h.form.Edit2, Qt::Key_Enter);
-    QVERIFY(h.form.Edit26->text().isEmpty());
+    QTest::keyClick(h.edit("Edit2"), Qt::Key_Return);
+    QTest::keyClick(h.edit("Edit2"), Qt::Key_Enter);
+    QVERIFY(h.edit("Edit26")->text().isEmpty());
     QCOMPARE(h.messages.size(), 0u);
   }
 
@@ -257,8 +257,8 @@ class TestCalculate : public QObject {
     QCOMPARE(h.form.windowTitle(), title);
     h.type("Edit2", "80");
     h.type("Edit1", "20");
-    h.click(h.form.Button1);
-    QCOMPARE(h.form.Edit26->text(), density);
+    h.click("Button1");
+    QCOMPARE(h.edit("Edit26")->text(), density);
     QCOMPARE(h.messages.size(), 0u);
 
     QProcess calc;
@@ -270,10 +270,10 @@ class TestCalculate : public QObject {
     if (!official) {
       destimer::TForm1 plain;
       QCOMPARE(plain.windowTitle(), title);
-      plain.Edit2->setText(QStringLiteral("80"));
-      plain.Edit1->setText(QStringLiteral("20"));
-      plain.Button1->click();
-      QCOMPARE(plain.Edit26->text(), density);
+      Find(plain, "Edit2")->setText(QStringLiteral("80"));
+      Find(plain, "Edit1")->setText(QStringLiteral("20"));
+      Find<QPushButton>(plain, "Button1")->click();
+      QCOMPARE(Find(plain, "Edit26")->text(), density);
     }
   }
 
@@ -287,21 +287,21 @@ class TestCalculate : public QObject {
     h.type("Edit17", "1,2");
     h.type("Edit18", "20");
     h.type("Edit50", "1e15");
-    h.click(h.form.Button10);
-    QLineEdit* volume = h.form.Edit51;
+    h.click("Button10");
+    QLineEdit* volume = h.edit("Edit51");
     volume->repaint();  // QLineEdit scrolls to its cursor when it paints
     QCOMPARE(volume->text(), QStringLiteral("1002856069826406.38"));
     QCOMPARE(volume->cursorPosition(), 0);
     QVERIFY2(volume->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < volume->width() / 4,
              "the first digit is out of view");
     QCOMPARE(volume->toolTip(), QStringLiteral("1002856069826406.38"));
-    QCOMPARE(h.form.Edit32->text(), QStringLiteral("1.002856"));
-    QCOMPARE(h.form.Edit32->toolTip(), QString());
+    QCOMPARE(h.edit("Edit32")->text(), QStringLiteral("1.002856"));
+    QCOMPARE(h.edit("Edit32")->toolTip(), QString());
 
     h.type("Edit50", "2");
     QCOMPARE(volume->text(), QString());
     QCOMPARE(volume->toolTip(), QString());
-    h.click(h.form.Button10);
+    h.click("Button10");
     QCOMPARE(volume->text(), QStringLiteral("2.01"));
     QCOMPARE(volume->toolTip(), QString());
   }

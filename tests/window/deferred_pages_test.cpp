@@ -14,6 +14,11 @@ using destimer::TForm1;
 
 namespace {
 
+// The set the program's own start-up gives the window when no argument names one.
+const destimer::DensityCoefficients& DefaultSet() {
+  return destimer::DefaultCoefficients(destimer::Family::page);
+}
+
 // What a person or a test can see of one named component, as one line of text.
 QString Describe(const QWidget* widget) {
   QStringList parts{QString::fromLatin1(widget->metaObject()->className()),
@@ -70,21 +75,21 @@ class TestDeferredPages : public QObject {
 
  private slots:
   void firstPageOnlyBeforeFinishing() {
-    TForm1 form{TForm1::FirstPageOnly{}};
+    TForm1 form{TForm1::FirstPageOnly{}, DefaultSet()};
     QCOMPARE(form.PageControl1->count(), 14);
-    QCOMPARE(form.TabSheet14->objectName(), QStringLiteral("TabSheet14"));
-    QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
-    QCOMPARE(form.Label9->text(),
+    QCOMPARE(form.PageControl1->page(13)->objectName(), QStringLiteral("TabSheet14"));
+    QCOMPARE(Find(form, "Edit2")->text(), QStringLiteral("0"));
+    QCOMPARE(Find<QLabel>(form, "Label9")->text(),
              QStringLiteral("Výpočet hustoty liehu z hmotnostného zlomku etanolu a teploty"));
-    QVERIFY(form.Button16);
-    QVERIFY(!form.Edit40);
-    QVERIFY(!form.ComboBox1);
+    QVERIFY(form.findChild<QAbstractButton*>(QStringLiteral("Button16")));
+    QVERIFY(!form.findChild<QLineEdit*>(QStringLiteral("Edit40")));
+    QVERIFY(!form.findChild<QComboBox*>(QStringLiteral("ComboBox1")));
   }
 
   void finishedWindowEqualsTheWholeOne() {
     TForm1 whole;
     whole.show();
-    TForm1 deferred{TForm1::FirstPageOnly{}};
+    TForm1 deferred{TForm1::FirstPageOnly{}, DefaultSet()};
     deferred.show();
     QVERIFY(QTest::qWaitForWindowExposed(&deferred));
     deferred.finishPages();
@@ -94,9 +99,9 @@ class TestDeferredPages : public QObject {
   }
 
   void finishingTwiceChangesNothing() {
-    TForm1 form{TForm1::FirstPageOnly{}};
+    TForm1 form{TForm1::FirstPageOnly{}, DefaultSet()};
     form.finishPages();
-    form.Edit40->setText(QStringLiteral("12"));
+    Find(form, "Edit40")->setText(QStringLiteral("12"));
     const QStringList before = Components(form);
     form.finishPages();
     QCOMPARE(Components(form), before);

@@ -7,12 +7,14 @@
 //   menu    prints the items of a field's own context menu, one a line, and closes the window
 // Further arguments are read as destimer reads its own ("--coefficients official"); like
 // destimer, the start-up passes Qt the program name alone.
+#include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
@@ -21,14 +23,14 @@
 
 int main(int argc, char** argv) {
   const std::string_view action = argc > 1 ? argv[1] : "";
-  const auto& set =
-      destimer::CoefficientsFromArguments(std::span(argv + std::min(argc, 2), argv + argc));
+  const auto& set = destimer::CoefficientsFromArguments(
+      std::span(argv + std::min(argc, 2), argv + argc), std::cerr);
   return destimer::RunDestimer(argv[0], set, [action](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&form, action] {
       if (action == "exit") {
         form.PageControl1->showPage(13);
-        form.Edit40->setText(QStringLiteral("x"));
-        form.Exit1->trigger();
+        form.findChild<QLineEdit*>(QStringLiteral("Edit40"))->setText(QStringLiteral("x"));
+        form.findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
       } else if (action == "names") {
         const QByteArray title = form.windowTitle().toUtf8();
         const QByteArray name = QCoreApplication::applicationName().toUtf8();
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         form.close();
       } else if (action == "menu") {
-        const std::unique_ptr<QMenu> menu(form.Edit2->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            form.findChild<QLineEdit*>(QStringLiteral("Edit2"))->createStandardContextMenu());
         for (const QAction* item : menu->actions()) {
           if (!item->isSeparator()) std::printf("%s\n", item->text().toUtf8().constData());
         }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "window/Unit1.h"
 
 struct ShownMessage {
@@ -19,21 +20,28 @@ struct ShownMessage {
   QMessageBox::Icon icon;
 };
 
+// The component of `window` with the design name `name`; the test ends at once if there is none.
+template <class Component = QLineEdit>
+Component* Find(const QObject& window, const QString& name) {
+  auto* component = window.findChild<Component*>(name);
+  if (!component) qFatal("the window has no component named %s", qPrintable(name));
+  return component;
+}
+
 class FormHarness {
  public:
-  explicit FormHarness(const destimer::DensityCoefficients& set = destimer::LegacyCoefficients)
-      : form(set) {
+  // The window as the program opens it, with the pages' default set, or with `set`.
+  FormHarness() : FormHarness(destimer::DefaultCoefficients(destimer::Family::page)) {}
+  explicit FormHarness(const destimer::DensityCoefficients& set) : form(set) {
     form.showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
       messages.push_back({title, text, icon});
     };
     form.show();
   }
 
-  template <class Widget = QLineEdit>
-  Widget* find(const QString& name) const {
-    auto* widget = form.findChild<Widget*>(name);
-    if (!widget) qFatal("the window has no component named %s", qPrintable(name));
-    return widget;
+  template <class Component = QLineEdit>
+  Component* find(const QString& name) const {
+    return Find<Component>(form, name);
   }
 
   QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }

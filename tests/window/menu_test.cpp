@@ -11,8 +11,12 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "form_harness.h"
+#include "window/Startup.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ struct ProbeRun {
   QProcess::ExitStatus status;
   int code;
   QString output;
+  QStringList errorLines;  // standard error, where Qt may add notes of its own
 };
 
 ProbeRun RunProbe(const QStringList& arguments) {
@@ -34,10 +39,24 @@ ProbeRun RunProbe(const QStringList& arguments) {
   if (!probe.waitForFinished(ProbeDeadlineMs)) {
     probe.kill();
     probe.waitForFinished();
-    return {QProcess::CrashExit, -1, QString()};
+    return {QProcess::CrashExit, -1, QString(), QStringList()};
   }
-  return {probe.exitStatus(), probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput())};
+  return {probe.exitStatus(), probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput()),
+          QString::fromUtf8(probe.readAllStandardError()).split(QLatin1Char('\n'))};
 }
+
+// What the program says about a --coefficients that names no set.
+const QString BadSetReport = QStringLiteral("destimer: --coefficients takes legacy or official");
+
+// The arguments after the program's name, as main receives them.
+struct Arguments {
+  explicit Arguments(std::initializer_list<const char*> list) {
+    for (const char* argument : list) texts.emplace_back(argument);
+    for (std::string& text : texts) pointers.push_back(text.data());
+  }
+  std::vector<std::string> texts;
+  std::vector<char*> pointers;
+};
 
 struct SeenBox {
   QString title;
@@ -63,15 +82,18 @@ class TestMenu : public QObject {
     QStringList entries;
     for (const QAction* action : h.form.MainMenu1->actions()) entries << action->text();
     QCOMPARE(entries, (QStringList{"Súbor", "O programe"}));
-    QCOMPARE(h.form.MainMenu1->actions().at(0), h.form.Sbor1->menuAction());
-    QCOMPARE(h.form.MainMenu1->actions().at(1), h.form.Oprograme1);
-    QCOMPARE(h.form.Oprograme1->menu(), nullptr);
+    const QMenu* Sbor1 = h.find<QMenu>("Sbor1");
+    QAction* Exit1 = h.find<QAction>("Exit1");
+    QAction* Oprograme1 = h.find<QAction>("Oprograme1");
+    QCOMPARE(h.form.MainMenu1->actions().at(0), Sbor1->menuAction());
+    QCOMPARE(h.form.MainMenu1->actions().at(1), Oprograme1);
+    QCOMPARE(Oprograme1->menu(), nullptr);
 
-    QCOMPARE(h.form.Sbor1->actions().size(), 1);
-    QCOMPARE(h.form.Sbor1->actions().at(0), h.form.Exit1);
-    QCOMPARE(h.form.Exit1->text(), QStringLiteral("Ukončiť"));
+    QCOMPARE(Sbor1->actions().size(), 1);
+    QCOMPARE(Sbor1->actions().at(0), Exit1);
+    QCOMPARE(Exit1->text(), QStringLiteral("Ukončiť"));
 
-    for (const QAction* action : {h.form.Sbor1->menuAction(), h.form.Exit1, h.form.Oprograme1}) {
+    for (const QAction* action : {Sbor1->menuAction(), Exit1, Oprograme1}) {
       QVERIFY(action->shortcut().isEmpty());
       QVERIFY(!action->text().contains('&'));
     }
@@ -82,7 +104,7 @@ class TestMenu : public QObject {
     FormHarness h;
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
-    const QRect entry = h.form.MainMenu1->actionGeometry(h.form.Oprograme1);
+    const QRect entry = h.form.MainMenu1->actionGeometry(h.find<QAction>("Oprograme1"));
     QTest::mouseClick(h.form.MainMenu1, Qt::LeftButton, {}, entry.center());
 
     QCOMPARE(h.messages.size(), 1u);
@@ -99,17 +121,18 @@ class TestMenu : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     QTest::newRow("About box")
-        << FormAction([](destimer::TForm1& form) { form.Oprograme1->trigger(); }) << "O programe"
+        << FormAction([](destimer::TForm1& form) { Find<QAction>(form, "Oprograme1")->trigger(); })
+        << "O programe"
         << "Destimer v 1.72 (26.9.2008) Vydáva tím vývojárov programu Destimer."
         << int(QMessageBox::NoIcon);
     QTest::newRow("error box") << FormAction([](destimer::TForm1& form) {
-      form.Edit3->setText(QStringLiteral("x"));
-      form.Button2->click();
+      Find(form, "Edit3")->setText(QStringLiteral("x"));
+      Find<QPushButton>(form, "Button2")->click();
     }) << "Chybne údaje"
                                << "Chybne zadané vstupné údaje" << int(QMessageBox::NoIcon);
     QTest::newRow("floating-point report") << FormAction([](destimer::TForm1& form) {
-      form.Edit3->setText(QStringLiteral("1e400"));
-      form.Button2->click();
+      Find(form, "Edit3")->setText(QStringLiteral("1e400"));
+      Find<QPushButton>(form, "Button2")->click();
     }) << "DESTIMER"
                                            << "Floating point overflow."
                                            << int(QMessageBox::Critical);
@@ -193,6 +216,59 @@ class TestMenu : public QObject {
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.code, 0);
     QCOMPARE(run.output, title + QStringLiteral("\nDESTIMER\nrenamed\n"));
+  }
+
+  void badSetReported_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("unknown set") << QStringList{"names", "--coefficients", "oficial"} << "Destimer"
+                                 << 1;
+    QTest::newRow("unknown set, joined by =")
+        << QStringList{"names", "--coefficients=oficial"} << "Destimer" << 1;
+    QTest::newRow("no set named") << QStringList{"names", "--coefficients"} << "Destimer" << 1;
+    QTest::newRow("empty name") << QStringList{"names", "--coefficients="} << "Destimer" << 1;
+    QTest::newRow("a known set after an unknown one")
+        << QStringList{"names", "--coefficients", "OIML", "--coefficients", "official"}
+        << "Destimer (OIML R 22)" << 1;
+    QTest::newRow("two unknown sets")
+        << QStringList{"names", "--coefficients", "x", "--coefficients=y"} << "Destimer" << 2;
+    QTest::newRow("official") << QStringList{"names", "--coefficients", "official"}
+                              << "Destimer (OIML R 22)" << 0;
+    QTest::newRow("legacy") << QStringList{"names", "--coefficients=legacy"} << "Destimer" << 0;
+    QTest::newRow("no request") << QStringList{"names"} << "Destimer" << 0;
+  }
+
+  // A --coefficients that names no set is reported on standard error, once a request, and the
+  // window opens all the same with the set chosen otherwise (the default one when none is).
+  void badSetReported() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(int, reports);
+    const ProbeRun run = RunProbe(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.output, title + QStringLiteral("\nDESTIMER\nrenamed\n"));
+    QCOMPARE(run.errorLines.count(BadSetReport), reports);
+  }
+
+  // The same choice without a process: the report is the whole of what goes to the stream, and an
+  // unknown name leaves the choice made before it standing.
+  void badSetReportedOnTheStream() {
+    std::ostringstream errors;
+    Arguments arguments{"--coefficients", "official", "--coefficients", "oficial",
+                        "--coefficients"};
+    const destimer::DensityCoefficients& set =
+        destimer::CoefficientsFromArguments(arguments.pointers, errors);
+    QCOMPARE(&set, &destimer::OfficialCoefficients);
+    const std::string line = BadSetReport.toStdString() + "\n";
+    QCOMPARE(errors.str(), line + line);
+
+    std::ostringstream quiet;
+    Arguments valid{"--coefficients=official", "x", "--coefficients", "legacy", "--other"};
+    QCOMPARE(&destimer::CoefficientsFromArguments(valid.pointers, quiet),
+             &destimer::LegacyCoefficients);
+    QCOMPARE(quiet.str(), std::string());
   }
 
   // Qt's own texts, here a field's context menu, read Slovak where Qt's translations are installed

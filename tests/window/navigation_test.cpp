@@ -118,9 +118,9 @@ class TestNavigation : public QObject {
     QFETCH(QString, text);
     FormHarness h;
     h.clickTab(11);
-    h.form.Edit23->setText(text);
-    h.click(h.form.SpeedButton5);
-    QCOMPARE(h.form.Edit13->text(), text);
+    h.edit("Edit23")->setText(text);
+    h.click("SpeedButton5");
+    QCOMPARE(h.edit("Edit13")->text(), text);
     QCOMPARE(h.form.PageControl1->currentIndex(), 12);
   }
 
@@ -174,7 +174,7 @@ class TestNavigation : public QObject {
     FormHarness h;
     h.form.move(37, 21);
     h.clickTab(10);
-    h.click(h.form.SpeedButton9);
+    h.click("SpeedButton9");
     QVERIFY(h.form.PopupMenu1->isVisible());
     QCOMPARE(h.form.PopupMenu1->pos(), h.form.frameGeometry().topLeft() + QPoint(405, 161));
     QCOMPARE(destimer::ReturnPage, 10);
@@ -218,23 +218,23 @@ class TestNavigation : public QObject {
     FormHarness h;
     PopupRecorder popup;
     popup.install(h.form);
-    popup.choose = h.form.zdajahustomera1;
+    popup.choose = h.find<QAction>("zdajahustomera1");
     h.clickTab(10);
     h.type("Edit47", "100");
-    h.click(h.form.Button12);
-    QCOMPARE(h.form.Edit37->text(), QStringLiteral("0.00000"));
-    h.click(h.form.SpeedButton9);
+    h.click("Button12");
+    QCOMPARE(h.edit("Edit37")->text(), QStringLiteral("0.00000"));
+    h.click("SpeedButton9");
     QCOMPARE(h.form.PageControl1->currentIndex(), 8);
     h.type("Edit10", "990");
     h.type("Edit11", "20");
-    h.click(h.form.Button6);
-    QCOMPARE(h.form.Edit35->text(), QStringLiteral("5.79"));
-    h.click(h.form.Button24);
+    h.click("Button6");
+    QCOMPARE(h.edit("Edit35")->text(), QStringLiteral("5.79"));
+    h.click("Button24");
 
     QCOMPARE(h.form.PageControl1->currentIndex(), 10);
-    QCOMPARE(h.form.Edit21->text(), QStringLiteral("5.79"));
-    QVERIFY(h.form.Edit37->text().isEmpty());
-    QVERIFY(h.form.Edit48->text().isEmpty());
+    QCOMPARE(h.edit("Edit21")->text(), QStringLiteral("5.79"));
+    QVERIFY(h.edit("Edit37")->text().isEmpty());
+    QVERIFY(h.edit("Edit48")->text().isEmpty());
     QCOMPARE(h.messages.size(), 0u);
   }
 
@@ -334,18 +334,18 @@ class TestNavigation : public QObject {
   void tabsLeaveReturnPage() {
     FormHarness h;
     h.clickTab(13);
-    h.click(h.form.SpeedButton3);
+    h.click("SpeedButton3");
     QCOMPARE(h.form.PageControl1->currentIndex(), 11);
     h.clickTab(3);
     h.clickTab(11);
     QCOMPARE(destimer::ReturnPage, 13);
     h.type("Edit24", "100");
     h.type("Edit22", "40");
-    h.click(h.form.Button13);
-    h.click(h.form.Button15);
+    h.click("Button13");
+    h.click("Button15");
     QCOMPARE(h.form.PageControl1->currentIndex(), 13);
-    QCOMPARE(h.form.Edit43->text(), h.form.Edit38->text());
-    QVERIFY(!h.form.Edit43->text().isEmpty());
+    QCOMPARE(h.edit("Edit43")->text(), h.edit("Edit38")->text());
+    QVERIFY(!h.edit("Edit43")->text().isEmpty());
   }
 
   void pickMaterial_data() {
@@ -396,21 +396,21 @@ class TestNavigation : public QObject {
   // Picking the item already selected writes an equal text, and still empties the result.
   void repickEmptiesResult() {
     FormHarness h;
-    h.form.Edit29->setText(Filled);
-    emit h.form.ComboBox1->activated(0);
-    QCOMPARE(h.form.Edit6->text(), QString::fromLatin1(destimer::PycnometerCoefficients[0]));
-    h.form.Edit29->setText(Filled);
-    emit h.form.ComboBox1->activated(0);
-    QVERIFY(h.form.Edit29->text().isEmpty());
-    QCOMPARE(h.form.ComboBox1->currentIndex(), 0);
+    h.edit("Edit29")->setText(Filled);
+    emit h.find<QComboBox>("ComboBox1")->activated(0);
+    QCOMPARE(h.edit("Edit6")->text(), QString::fromLatin1(destimer::PycnometerCoefficients[0]));
+    h.edit("Edit29")->setText(Filled);
+    emit h.find<QComboBox>("ComboBox1")->activated(0);
+    QVERIFY(h.edit("Edit29")->text().isEmpty());
+    QCOMPARE(h.find<QComboBox>("ComboBox1")->currentIndex(), 0);
   }
 
   void selectionByProgramWritesNothing() {
     FormHarness h;
-    h.form.ComboBox1->setCurrentIndex(3);
-    h.form.ComboBox2->setCurrentIndex(2);
-    QCOMPARE(h.form.Edit6->text(), QStringLiteral("0"));
-    QCOMPARE(h.form.Edit12->text(), QStringLiteral("0"));
+    h.find<QComboBox>("ComboBox1")->setCurrentIndex(3);
+    h.find<QComboBox>("ComboBox2")->setCurrentIndex(2);
+    QCOMPARE(h.edit("Edit6")->text(), QStringLiteral("0"));
+    QCOMPARE(h.edit("Edit12")->text(), QStringLiteral("0"));
   }
 
   void coefficientSelectsMaterial_data() {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -170,73 +171,33 @@ const PageButtonRow PageButtons[] = {
     {13, "Button14", false},
 };
 
-using MemberOf = const QObject* (*)(const TForm1&);
+// Every component of the design, by the name the design gives it.
 // clang-format off
-#define MEMBER(name) {#name, [](const TForm1& f) -> const QObject* { return f.name; }}
+const char* const ComponentNames[] = {
+    "MainMenu1", "Sbor1", "Exit1", "Oprograme1", "PopupMenu1", "zhmotnostnhozlomku1",
+    "zdajahustomera1", "zdajaliehomera1", "PageControl1", "TabSheet1", "TabSheet2", "TabSheet3",
+    "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
+    "TabSheet11", "TabSheet12", "TabSheet13", "TabSheet14", "Label1", "Label2", "Label3", "Label4",
+    "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13",
+    "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
+    "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29",
+    "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36", "Label37",
+    "Label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44", "Label45",
+    "Label46", "Label47", "Label48", "Label49", "Label50", "Label51", "Label52", "Label53",
+    "Label54", "Label55", "Label56", "Label57", "Label58", "Label59", "Label60", "Label61",
+    "Label62", "Label63", "Label64", "Label65", "Label66", "Label67", "Label68", "Label69",
+    "Label70", "Label72", "Label73", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+    "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
+    "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25",
+    "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34",
+    "Edit35", "Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43",
+    "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "ComboBox1",
+    "ComboBox2", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
+    "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14", "Button15",
+    "Button16", "Button17", "Button18", "Button21", "Button24", "Button25", "Button27",
+    "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+    "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10"};
 // clang-format on
-
-const std::pair<const char*, MemberOf> Members[] = {
-    MEMBER(MainMenu1),       MEMBER(Sbor1),           MEMBER(Exit1),
-    MEMBER(Oprograme1),      MEMBER(PopupMenu1),      MEMBER(zhmotnostnhozlomku1),
-    MEMBER(zdajahustomera1), MEMBER(zdajaliehomera1), MEMBER(PageControl1),
-    MEMBER(TabSheet1),       MEMBER(TabSheet2),       MEMBER(TabSheet3),
-    MEMBER(TabSheet4),       MEMBER(TabSheet5),       MEMBER(TabSheet6),
-    MEMBER(TabSheet7),       MEMBER(TabSheet8),       MEMBER(TabSheet9),
-    MEMBER(TabSheet10),      MEMBER(TabSheet11),      MEMBER(TabSheet12),
-    MEMBER(TabSheet13),      MEMBER(TabSheet14),      MEMBER(Label1),
-    MEMBER(Label2),          MEMBER(Label3),          MEMBER(Label4),
-    MEMBER(Label5),          MEMBER(Label6),          MEMBER(Label7),
-    MEMBER(Label8),          MEMBER(Label9),          MEMBER(Label10),
-    MEMBER(Label11),         MEMBER(Label12),         MEMBER(Label13),
-    MEMBER(Label14),         MEMBER(Label15),         MEMBER(Label16),
-    MEMBER(Label17),         MEMBER(Label18),         MEMBER(Label19),
-    MEMBER(Label20),         MEMBER(Label21),         MEMBER(Label22),
-    MEMBER(Label23),         MEMBER(Label24),         MEMBER(Label25),
-    MEMBER(Label26),         MEMBER(Label27),         MEMBER(Label28),
-    MEMBER(Label29),         MEMBER(Label30),         MEMBER(Label31),
-    MEMBER(Label32),         MEMBER(Label33),         MEMBER(Label34),
-    MEMBER(Label35),         MEMBER(Label36),         MEMBER(Label37),
-    MEMBER(Label38),         MEMBER(Label39),         MEMBER(Label40),
-    MEMBER(Label41),         MEMBER(Label42),         MEMBER(Label43),
-    MEMBER(Label44),         MEMBER(Label45),         MEMBER(Label46),
-    MEMBER(Label47),         MEMBER(Label48),         MEMBER(Label49),
-    MEMBER(Label50),         MEMBER(Label51),         MEMBER(Label52),
-    MEMBER(Label53),         MEMBER(Label54),         MEMBER(Label55),
-    MEMBER(Label56),         MEMBER(Label57),         MEMBER(Label58),
-    MEMBER(Label59),         MEMBER(Label60),         MEMBER(Label61),
-    MEMBER(Label62),         MEMBER(Label63),         MEMBER(Label64),
-    MEMBER(Label65),         MEMBER(Label66),         MEMBER(Label67),
-    MEMBER(Label68),         MEMBER(Label69),         MEMBER(Label70),
-    MEMBER(Label72),         MEMBER(Label73),         MEMBER(Edit1),
-    MEMBER(Edit2),           MEMBER(Edit3),           MEMBER(Edit4),
-    MEMBER(Edit5),           MEMBER(Edit6),           MEMBER(Edit7),
-    MEMBER(Edit8),           MEMBER(Edit9),           MEMBER(Edit10),
-    MEMBER(Edit11),          MEMBER(Edit12),          MEMBER(Edit13),
-    MEMBER(Edit14),          MEMBER(Edit15),          MEMBER(Edit16),
-    MEMBER(Edit17),          MEMBER(Edit18),          MEMBER(Edit19),
-    MEMBER(Edit20),          MEMBER(Edit21),          MEMBER(Edit22),
-    MEMBER(Edit23),          MEMBER(Edit24),          MEMBER(Edit25),
-    MEMBER(Edit26),          MEMBER(Edit27),          MEMBER(Edit28),
-    MEMBER(Edit29),          MEMBER(Edit30),          MEMBER(Edit31),
-    MEMBER(Edit32),          MEMBER(Edit33),          MEMBER(Edit34),
-    MEMBER(Edit35),          MEMBER(Edit36),          MEMBER(Edit37),
-    MEMBER(Edit38),          MEMBER(Edit39),          MEMBER(Edit40),
-    MEMBER(Edit41),          MEMBER(Edit42),          MEMBER(Edit43),
-    MEMBER(Edit44),          MEMBER(Edit45),          MEMBER(Edit46),
-    MEMBER(Edit47),          MEMBER(Edit48),          MEMBER(Edit49),
-    MEMBER(Edit50),          MEMBER(Edit51),          MEMBER(ComboBox1),
-    MEMBER(ComboBox2),       MEMBER(Button1),         MEMBER(Button2),
-    MEMBER(Button3),         MEMBER(Button4),         MEMBER(Button5),
-    MEMBER(Button6),         MEMBER(Button7),         MEMBER(Button8),
-    MEMBER(Button9),         MEMBER(Button10),        MEMBER(Button11),
-    MEMBER(Button12),        MEMBER(Button13),        MEMBER(Button14),
-    MEMBER(Button15),        MEMBER(Button16),        MEMBER(Button17),
-    MEMBER(Button18),        MEMBER(Button21),        MEMBER(Button24),
-    MEMBER(Button25),        MEMBER(Button27),        MEMBER(SpeedButton1),
-    MEMBER(SpeedButton2),    MEMBER(SpeedButton3),    MEMBER(SpeedButton4),
-    MEMBER(SpeedButton5),    MEMBER(SpeedButton6),    MEMBER(SpeedButton7),
-    MEMBER(SpeedButton8),    MEMBER(SpeedButton9),    MEMBER(SpeedButton10),
-};
 
 // Owned through Qt's parent chain, so the window's end ends it too.
 bool OwnedBy(const QObject* component, const QObject* owner) {
@@ -278,16 +239,24 @@ class TestStartup : public QObject {
     QVERIFY(IsSansSerifStandIn(h.form.PageControl1->font()));
   }
 
+  // Each component of the design is there once under its name, and no other widget or menu item
+  // of the window carries a name of its own (Qt's internal ones start with "qt_").
   void componentsCarryTheirNames() {
     FormHarness h;
-    std::set<const QObject*> seen;
-    for (const auto& [name, member] : Members) {
-      const QObject* component = member(h.form);
-      QVERIFY2(component, name);
-      QCOMPARE(component->objectName(), QString::fromLatin1(name));
-      QVERIFY2(seen.insert(component).second, name);
-      QVERIFY2(OwnedBy(component, &h.form), name);
+    std::set<QString> expected;
+    for (const char* name : ComponentNames) {
+      const QList<QObject*> named = h.form.findChildren<QObject*>(QString::fromLatin1(name));
+      QVERIFY2(named.size() == 1, name);
+      QVERIFY2(OwnedBy(named[0], &h.form), name);
+      expected.insert(QString::fromLatin1(name));
     }
+    std::set<QString> names;
+    for (const QObject* component : h.form.findChildren<QObject*>()) {
+      if (!component->isWidgetType() && !qobject_cast<const QAction*>(component)) continue;
+      const QString name = component->objectName();
+      if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) names.insert(name);
+    }
+    QCOMPARE(names, expected);
   }
 
   void pageTabs_data() {
@@ -425,7 +394,7 @@ class TestStartup : public QObject {
     // One glyph on all ten buttons.
     const QImage glyph = button->icon().pixmap(16, 16).toImage();
     QVERIFY(!glyph.isNull());
-    QCOMPARE(glyph, h.form.SpeedButton1->icon().pixmap(16, 16).toImage());
+    QCOMPARE(glyph, h.find<QToolButton>("SpeedButton1")->icon().pixmap(16, 16).toImage());
   }
 
   void pageButtons_data() {
@@ -548,11 +517,11 @@ class TestStartup : public QObject {
   void inputTakesAnyLength() {
     FormHarness h;
     const QString longText(40000, QLatin1Char('5'));
-    h.form.Edit2->setText(longText);
-    QCOMPARE(h.form.Edit2->text().size(), longText.size());
-    h.form.Edit2->end(false);
-    h.form.Edit2->insert(QStringLiteral("5"));
-    QCOMPARE(h.form.Edit2->text().size(), longText.size() + 1);
+    h.edit("Edit2")->setText(longText);
+    QCOMPARE(h.edit("Edit2")->text().size(), longText.size());
+    h.edit("Edit2")->end(false);
+    h.edit("Edit2")->insert(QStringLiteral("5"));
+    QCOMPARE(h.edit("Edit2")->text().size(), longText.size() + 1);
   }
 };
 

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         failures += SaveScreenArea(form.frameGeometry(), QDir(folder).filePath(name)) ? 0 : 1;
       }
       form.PageControl1->showPage(10);
-      form.SpeedButton9->click();
+      form.findChild<QToolButton*>(QStringLiteral("SpeedButton9"))->click();
       QTest::qWait(200);
       const QRect withMenu = form.frameGeometry().united(form.PopupMenu1->geometry());
       failures +=

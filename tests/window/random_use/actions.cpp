@@ -352,7 +352,8 @@ Action Planner::material(int page) {
 Action Planner::about(int page) {
   return Plain(Kind::about, page, QString(), QStringLiteral("click O programe"), [this] {
     QMenuBar* bar = h_.form.MainMenu1;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(h_.form.Oprograme1).center());
+    QAction* entry = h_.find<QAction>("Oprograme1");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
   });
 }
 
