@@ -113,9 +113,10 @@ std::span<const Table> Tables();
 // The table of that name, in any letter case ("viiib" is VIIIb); nullptr if there is none.
 const Table* FindTable(std::string_view name);
 
-// What a front end asks besides the arguments.
+// What a front end asks besides the arguments. The set is the caller's choice (the catalogue's
+// CoefficientsFor); without one a table has no value.
 struct Request {
-  const DensityCoefficients* coefficients = &OfficialCoefficients;
+  const DensityCoefficients* coefficients = nullptr;
   std::optional<double> glassExpansion;  // the instrument's alpha; the table's own when empty
   int decimals = 2;                      // of the text, 0..6
 };

@@ -14,6 +14,13 @@
 namespace destimer::oiml {
 namespace {
 
+// The printed tables are those of the official set.
+Request Official() {
+  Request request;
+  request.coefficients = &OfficialCoefficients;
+  return request;
+}
+
 struct TableCase : testing_support::NamedCase {
   const char* table;
   std::vector<double> arguments;
@@ -27,7 +34,7 @@ TEST_P(OfficialTables, PrintTheExpectedText) {
   const TableCase& c = GetParam();
   const Table* table = FindTable(c.table);
   ASSERT_NE(table, nullptr);
-  Request request;
+  Request request = Official();
   request.decimals = c.decimals;
   std::string text = "unchanged";
   EXPECT_EQ(ValueText(text, *table, request, c.arguments), std::string(c.text) != "-");
@@ -103,10 +110,10 @@ TEST(FindTable, KnowsEveryTableOnceAndNothingElse) {
 TEST(Glass, TheCallersAlphaReplacesTheTables) {
   const Table& soda = *FindTable("IXa");
   const Table& boro = *FindTable("Xa");
-  Request request;
+  Request request = Official();
   const std::vector<double> arguments = {900, 0};
   request.glassExpansion = BorosilicateGlassExpansion;
-  EXPECT_EQ(Value(soda, request, arguments), Value(boro, Request{}, arguments));
+  EXPECT_EQ(Value(soda, request, arguments), Value(boro, Official(), arguments));
   // 1 + alpha (t - 20) must stay positive.
   request.glassExpansion = 0.1;
   EXPECT_FALSE(Value(soda, request, arguments).has_value());
@@ -165,18 +172,21 @@ TEST(Grid, EveryDefaultGridIsWholeAndEveryCellOfTheOfficialTableIsNumberOrReject
         table.argumentCount == 2
             ? GridSize(table.arguments[1].first, table.arguments[1].last, table.arguments[1].step)
             : 1;
+    int values = 0;
     for (int i = 0; i < GridSize(row.first, row.last, row.step); i += 7) {
       for (int j = 0; j < columns; j += 5) {
         std::vector<double> arguments = {GridPoint(row.first, row.step, i)};
         if (table.argumentCount == 2) {
           arguments.push_back(GridPoint(table.arguments[1].first, table.arguments[1].step, j));
         }
-        const Result value = Value(table, Request{}, arguments);
+        const Result value = Value(table, Official(), arguments);
         if (value) {
           ASSERT_TRUE(std::isfinite(*value)) << table.name;
+          ++values;
         }
       }
     }
+    EXPECT_GT(values, 0) << table.name << " has no value on its own grid";
   }
 }
 
