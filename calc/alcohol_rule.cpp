@@ -48,7 +48,8 @@ long double TrueStrengthByRule(const DensityCoefficients& set, double temperatur
 
   // At another temperature the glass has expanded: the same mark floats in a denser or lighter
   // liquid. A division, not the first-order product used for hydrometers.
-  const long double rhoT = rhoQ / (1 + GlassExpansion * (temperature - detail::ReferenceTemperature));
+  const long double rhoT =
+      rhoQ / (1 + GlassExpansion * (temperature - detail::ReferenceTemperature));
 
   // Density falls as the mass fraction grows; beyond water or pure ethanol the fraction is clamped.
   auto negativeDensity = [&set, temperature](long double w) {

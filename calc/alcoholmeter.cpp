@@ -42,11 +42,10 @@ double StrengthFromTable(const AlcoholTableData& table, double temperature, doub
   const long double d = TableCell(table, i1, j1);
 
   if (a != MissingCell && b != MissingCell && c != MissingCell && d != MissingCell) {
-    return static_cast<double>(
-        d * (T - t0) * (x - r0) / ((t1 - t0) * (r1 - r0)) +
-        c * (T - t0) * (x - r1) / ((t1 - t0) * (r0 - r1)) +
-        b * (T - t1) * (x - r0) / ((t0 - t1) * (r1 - r0)) +
-        a * (T - t1) * (x - r1) / ((t0 - t1) * (r0 - r1)));
+    return static_cast<double>(d * (T - t0) * (x - r0) / ((t1 - t0) * (r1 - r0)) +
+                               c * (T - t0) * (x - r1) / ((t1 - t0) * (r0 - r1)) +
+                               b * (T - t1) * (x - r0) / ((t0 - t1) * (r1 - r0)) +
+                               a * (T - t1) * (x - r1) / ((t0 - t1) * (r0 - r1)));
   }
   // On the table's last row (30 degrees C) or last column (reading 100), or at their corner.
   long double result = x > 50 ? 100 : 0;

@@ -38,8 +38,8 @@ struct Shape<bool (*)(const DensityCoefficients&, Parameters...)> {
 };
 
 template <auto calculator>
-bool Call(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
-          ResultTexts texts, ArgumentValues values) {
+bool Call(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts texts,
+          ArgumentValues values) {
   using S = Shape<decltype(calculator)>;
   return [&]<std::size_t... t, std::size_t... v>(std::index_sequence<t...>,
                                                  std::index_sequence<v...>) {
@@ -55,8 +55,8 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
   using S = Shape<decltype(calculator)>;
   if (arguments.size() != S::values) throw "the argument names do not match the calculator";
   if (results.size() != S::texts) throw "the result names do not match the calculator";
-  CatalogueEntry entry{Family::page, name, pageAlias, {}, arguments.size(), {}, results.size(),
-                       nullptr,      &Call<calculator>};
+  CatalogueEntry entry{Family::page,   name,    pageAlias,        {}, arguments.size(), {},
+                       results.size(), nullptr, &Call<calculator>};
   std::copy(arguments.begin(), arguments.end(), entry.arguments.begin());
   std::copy(results.begin(), results.end(), entry.results.begin());
   return entry;
@@ -66,8 +66,8 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
 bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& kvText,
                                   std::string& volumeText, double volume,
                                   double volumeConcentration, double temperature, double factorFb) {
-  return CalcEthanolFromVolume(set, kvText, volumeText, volumeConcentration, temperature,
-                                        volume, factorFb);
+  return CalcEthanolFromVolume(set, kvText, volumeText, volumeConcentration, temperature, volume,
+                               factorFb);
 }
 
 constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
@@ -78,11 +78,14 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
                                      {{"volume concentration at 20 °C", "%"}}),
     Define<&CalcMassFraction>("mass-fraction", "1A-3", {{"volume-concentration", "%", 47.5}},
                               {{"mass fraction", "%"}}),
-    Define<&CalcPycnometerFactor>("pycnometer", "1A-4",
-                                  {{"coefficient", "1/°C", 0.0000088, PycnometerMaterials, PycnometerCoefficients}, {"temperature", "°C", 25}},
-                                  {{"Fb", ""}}),
-    Define<&CalcBuoyancyFactor>(
-        "buoyancy", "1A-5", {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}}, {{"Fa", ""}}),
+    Define<&CalcPycnometerFactor>(
+        "pycnometer", "1A-4",
+        {{"coefficient", "1/°C", 0.0000088, PycnometerMaterials, PycnometerCoefficients},
+         {"temperature", "°C", 25}},
+        {{"Fb", ""}}),
+    Define<&CalcBuoyancyFactor>("buoyancy", "1A-5",
+                                {{"density", "kg/m3", 998.2}, {"air-density", "kg/m3", 1.2}},
+                                {{"Fa", ""}}),
     Define<&CalcAirDensity>(
         "air-density", "1A-6",
         {{"pressure", "hPa", 1013.25}, {"temperature", "°C", 20}, {"humidity", "%", 50}},
@@ -109,7 +112,10 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
                                            {"Fb", "", 1}},
                                           {{"kv", "dm3/dm3"}, {"volume of ethanol", "dm3"}}),
     Define<&CalcMeasureFactor>(
-        "measure", "2-3", {{"coefficient", "1/°C", 0.000036, MeasureMaterials, MeasureCoefficients}, {"temperature", "°C", 30}}, {{"Fb", ""}}),
+        "measure", "2-3",
+        {{"coefficient", "1/°C", 0.000036, MeasureMaterials, MeasureCoefficients},
+         {"temperature", "°C", 30}},
+        {{"Fb", ""}}),
     Define<&CalcMeterEthanol>("meter", "2-4",
                               {{"volume", "dm3", 1000},
                                {"counter-difference", "dm3", 12.5},
@@ -152,13 +158,13 @@ CatalogueEntry TableEntry(const oiml::Table& table) {
   return entry;
 }
 
-bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
-            ResultTexts t, ArgumentValues v) {
+bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
+            ArgumentValues v) {
   return mixing::DiluteText(set, t[0], t[1], t[2], t[3], v[0], v[1], v[2]);
 }
 
-bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&,
-           ResultTexts t, ArgumentValues v) {
+bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
+           ArgumentValues v) {
   return mixing::BlendText(set, t[0], t[1], t[2], v[0], v[1], v[2], v[3]);
 }
 
@@ -168,7 +174,10 @@ constexpr CatalogueEntry MixingEntries[] = {
      {},
      {{{"volume", "dm3", 100}, {"q1", "% vol", 96}, {"q2", "% vol", 40}}},
      3,
-     {{{"water mass", "kg"}, {"water volume", "dm3"}, {"final volume", "dm3"}, {"contraction", "dm3"}}},
+     {{{"water mass", "kg"},
+       {"water volume", "dm3"},
+       {"final volume", "dm3"},
+       {"contraction", "dm3"}}},
      4,
      nullptr,
      &Dilute},
@@ -197,7 +206,7 @@ bool ReadNumber(std::string_view text, double& value) {
   if (!ascii) return false;
   // Most texts hold no comma, and need no copy with it replaced.
   return text.find(',') == std::string_view::npos ? ParseNumber(text, value)
-                                                   : ParseNumber(CommaToPoint(text), value);
+                                                  : ParseNumber(CommaToPoint(text), value);
 }
 
 std::string WithUnit(std::string_view name, std::string_view unit, std::string_view between) {
@@ -298,6 +307,8 @@ std::string ArgumentSynopsis(const CatalogueEntry& entry) {
   return synopsis;
 }
 
-std::string ResultTitle(const ResultName& result) { return WithUnit(result.name, result.unit, " "); }
+std::string ResultTitle(const ResultName& result) {
+  return WithUnit(result.name, result.unit, " ");
+}
 
 }  // namespace destimer

@@ -106,7 +106,8 @@ double MassFractionFromVolume(const DensityCoefficients& set, double volumeConce
     previous = current;
     const double w = static_cast<double>(previous * PercentToFraction);
     const double rho = Density(set, w, ReferenceTemperature);
-    current = static_cast<double>(static_cast<long double>(set.ethanolDensityOfFormula) / rho * phi);
+    current =
+        static_cast<double>(static_cast<long double>(set.ethanolDensityOfFormula) / rho * phi);
   }
   return current;
 }

@@ -68,8 +68,7 @@ std::optional<Blend> BlendSpirits(const DensityCoefficients& set, double volume1
   b.strength = *oiml::VolumeStrengthFromMassStrength(set, p);
   const double rho = *oiml::Density20FromMassStrength(set, p);
   b.volume = static_cast<double>(static_cast<long double>(mass) * 1000 / rho);
-  b.contraction =
-      static_cast<double>(static_cast<long double>(volume1) + volume2 - b.volume);
+  b.contraction = static_cast<double>(static_cast<long double>(volume1) + volume2 - b.volume);
   return b;
 }
 

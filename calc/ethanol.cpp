@@ -49,8 +49,7 @@ bool CalcEthanolFromVolume(const DensityCoefficients& set, std::string& kvText,
   const double rhoT = MixtureDensity(set, w, temperature);
   // rhoT / rho20 turns the volume at t into the volume at 20 degrees C; phi / 100 is the ethanol's
   // share of it. The coefficient is shown rounded up at its fifth decimal.
-  const double kv = static_cast<double>((rhoT / static_cast<long double>(rho20)) *
-                                        (phi / 100.0L));
+  const double kv = static_cast<double>((rhoT / static_cast<long double>(rho20)) * (phi / 100.0L));
   kvText = RoundToText(5, kv);
   const double ethanol =
       static_cast<double>(static_cast<long double>(ValueOfText(kvText)) * volume * factorFb);

@@ -14,7 +14,7 @@ const char* const PycnometerCoefficients[PycnometerMaterialCount] = {
     "0.0", "0.0000016", "0.0000088", "0.000013", "0.000017", "0.000024", "0.000027"};
 const char* const MeasureMaterials[MeasureMaterialCount] = {"Iný", "Oceľ", "Nerez", "Británium"};
 const char* const MeasureCoefficients[MeasureMaterialCount] = {"0.0", "0.000036", "0.000048",
-                                                              "0.000061"};
+                                                               "0.000061"};
 
 // A pycnometer filled at t holds less liquid of the reference volume when it has expanded, so its
 // factor subtracts the expansion; a measure delivers more, so its factor adds it. Neither meets the

@@ -62,7 +62,7 @@ constexpr long double Ln2Over32Lo = 0xC.F79ABC9E3B39804p-49L;
 constexpr long double RoundingShift = 0xC.000000000000000p+60L;
 
 // Arguments beyond these go straight to the overflow or underflow result.
-constexpr long double Largest = 11357;   // ln(LDBL_MAX) ~ 11356.52
+constexpr long double Largest = 11357;    // ln(LDBL_MAX) ~ 11356.52
 constexpr long double Smallest = -11500;  // ln(LDBL_TRUE_MIN) ~ -11399.5
 
 // 2^m for -16382 <= m <= 16383, assembled from its fields: significand 1.0, biased exponent.

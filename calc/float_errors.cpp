@@ -40,7 +40,8 @@ void ClearFlags() {
 
 unsigned RaisedFlags() {
   const int raised = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-  return ((raised & FE_INVALID) ? InvalidBit : 0) | ((raised & FE_DIVBYZERO) ? DivisionByZeroBit : 0) |
+  return ((raised & FE_INVALID) ? InvalidBit : 0) |
+         ((raised & FE_DIVBYZERO) ? DivisionByZeroBit : 0) |
          ((raised & FE_OVERFLOW) ? OverflowBit : 0);
 }
 
@@ -65,10 +66,14 @@ FloatError RunCheckingFloatErrors(FloatCheckedWork work) {
 
 std::string_view FloatErrorMessage(FloatError error) {
   switch (error) {
-    case FloatError::overflow: return "Floating point overflow";
-    case FloatError::divisionByZero: return "Floating point division by zero";
-    case FloatError::invalidOperation: return "Invalid floating point operation";
-    case FloatError::none: break;
+    case FloatError::overflow:
+      return "Floating point overflow";
+    case FloatError::divisionByZero:
+      return "Floating point division by zero";
+    case FloatError::invalidOperation:
+      return "Invalid floating point operation";
+    case FloatError::none:
+      break;
   }
   return {};
 }

@@ -20,8 +20,8 @@ enum class FloatError { none, overflow, divisionByZero, invalidOperation };
 class FloatCheckedWork {
  public:
   template <typename Work>
-    requires std::invocable<Work&> && (!std::same_as<std::remove_cvref_t<Work>, FloatCheckedWork>)
-  FloatCheckedWork(Work&& work)  // NOLINT: converts implicitly, like std::function
+  requires std::invocable<Work&> &&(!std::same_as<std::remove_cvref_t<Work>, FloatCheckedWork>)
+      FloatCheckedWork(Work&& work)  // NOLINT: converts implicitly, like std::function
       : object_(const_cast<void*>(static_cast<const void*>(std::addressof(work)))),
         call_([](void* object) { (*static_cast<std::remove_reference_t<Work>*>(object))(); }) {}
 

@@ -10,7 +10,8 @@ namespace {
 
 bool HydrometerInputsValid(double reading, double temperature) {
   const bool strongSpirit = reading >= 780 && reading <= 830;
-  const bool weakSpirit = reading >= 980 && reading <= 1000 && temperature >= 0 && temperature <= 30;
+  const bool weakSpirit =
+      reading >= 980 && reading <= 1000 && temperature >= 0 && temperature <= 30;
   return strongSpirit || weakSpirit;
 }
 
@@ -28,11 +29,11 @@ bool CalcHydrometer(const DensityCoefficients& set, std::string& text, double re
   // order the liquid's true density is the reading times this factor.
   constexpr long double tolerance = 0.0001L;  // kg/m3
   constexpr int stepLimit = 1000;
-  const double corrected = static_cast<double>(
-      ((detail::ReferenceTemperature - static_cast<long double>(temperature)) *
-           detail::GlassExpansion +
-       1) *
-      reading);
+  const double corrected =
+      static_cast<double>(((detail::ReferenceTemperature - static_cast<long double>(temperature)) *
+                               detail::GlassExpansion +
+                           1) *
+                          reading);
 
   double w = 100;  // mass fraction, %
   double step = 100;
@@ -47,7 +48,7 @@ bool CalcHydrometer(const DensityCoefficients& set, std::string& text, double re
   }
 
   const double phi = static_cast<double>(DensityAtPercent(set, w, detail::ReferenceTemperature) /
-                                          EthanolDensityAt20 * w);
+                                         EthanolDensityAt20 * w);
   // No mixture of 0..100 % matches: denser than water (the steps run out), lighter than pure
   // ethanol (the search settles above 100 % by mass, where the formula no longer falls steadily).
   // Between 0 and 100 % by mass the strength rises with w and stays above 0 and below 100

@@ -24,10 +24,10 @@ constexpr std::int64_t ExponentLimit = 1'000'000'000;
 // largest power of ten below the extended maximum). Up to 10^27 the powers are exact.
 constexpr int LargestTenPower = 4932;
 long double TenPower(int k) {
-  static constexpr long double exact[] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  static constexpr long double exact[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                          1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
   if (k < static_cast<int>(std::size(exact))) return exact[k];
   char text[16];
   text[0] = '1';
@@ -61,7 +61,8 @@ struct Expansion {
 
 Expansion EighteenDigits(double magnitude) {
   char text[40];
-  auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
+  auto end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
   // text is "d.ddddddddddddddddde+XX"
   Expansion e{};
   e.digits[0] = text[0];
@@ -142,8 +143,8 @@ constexpr Wide WideTenPowers[23] = {
     WideTenTo(12), WideTenTo(13), WideTenTo(14), WideTenTo(15), WideTenTo(16), WideTenTo(17),
     WideTenTo(18), WideTenTo(19), WideTenTo(20), WideTenTo(21), WideTenTo(22)};
 constexpr double ExactDoubleTenPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr double ExactLowest = 0x1p-13;  // 1.2e-4: at least 10^-4, so 18 - P <= 21
 constexpr double ExactBeyond = 0x1p59;   // 5.8e17: below 10^18, so P <= 18
 constexpr int ExactMostDecimals = 18;
@@ -156,8 +157,9 @@ std::size_t ExactFixedText(double magnitude, int decimals, char* out) {
   if (magnitude != 0) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // -13..58, a normal number
-    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int e = binaryExponent - 52;  // magnitude = mantissa 2^e
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = binaryExponent - 52;   // magnitude = mantissa 2^e
     const int dropped = e < 0 ? -e : 0;  // binary places below the units: 0..65
     const std::uint64_t whole = e > 0 ? mantissa << e : mantissa;
     // 2^b <= x < 2^(b+1) gives P = floor(b log10 2) + 1 or one more (78913 / 2^18 ~ log10 2).
@@ -188,7 +190,8 @@ std::size_t ExactFixedText(double magnitude, int decimals, char* out) {
   }
   char digits[64];
   char* begin = digits + ExactMostDecimals + 1;  // room for the leading zeros of 0.000ddd
-  char* end = std::to_chars(begin, digits + sizeof digits, appendedZeros >= 0 ? expansion : kept).ptr;
+  char* end =
+      std::to_chars(begin, digits + sizeof digits, appendedZeros >= 0 ? expansion : kept).ptr;
   if (appendedZeros > 0) end = std::fill_n(end, appendedZeros, '0');
   if (end - begin <= decimals) {  // the integer 0 and the leading zeros of the decimals
     char* newBegin = end - (decimals + 1);
@@ -323,8 +326,8 @@ std::string FixedText(double x, int decimals) {
 std::string RoundToText(int decimals, double x) {
   const bool negative = !(x >= 0);
   const double magnitude = negative ? -x : x;
-  // 10^(decimals + 1) by repeated multiplication, each product narrowed: up to 10^22 every product is
-  // exact (5^22 < 2^53), so those come from the table of exact powers.
+  // 10^(decimals + 1) by repeated multiplication, each product narrowed: up to 10^22 every product
+  // is exact (5^22 < 2^53), so those come from the table of exact powers.
   double scale = 1;
   if (decimals >= 0 && decimals + 1 < static_cast<int>(std::size(ExactDoubleTenPowers))) {
     scale = ExactDoubleTenPowers[decimals + 1];

@@ -79,7 +79,8 @@ double EthanolInMeasure(const DensityCoefficients& set, long double p, long doub
   return static_cast<double>(measure * DensityAt(set, p, t) / DensityAt(set, p, 20) * q / 100);
 }
 
-double EthanolInWeighedMass(const DensityCoefficients& set, long double p, long double q, double t) {
+double EthanolInWeighedMass(const DensityCoefficients& set, long double p, long double q,
+                            double t) {
   const long double air = WeighingAirDensity;
   const long double trueMass = 100 * (1 - air / WeightsDensity) / (1 - air / DensityAt(set, p, t));
   return static_cast<double>(1000 * trueMass / DensityAt(set, p, 20) * q / 100);

@@ -1,9 +1,10 @@
 // The alcoholmeter table: true strength at 20 degrees Celsius by temperature and reading.
 //
-// 32 rows of 1001 doubles, rows contiguous. Row index 0 is the reading axis (0.0, 0.1, ... 100.0 %);
-// row index r = 1..31 belongs to r - 1 degrees Celsius (0..30). Cells hold two-decimal values from
-// 0 to 100; -1.0 marks a missing cell. The built-in table is generated from the density formula
-// when the program is built, so it is complete; PrepareAlcoholTable runs all the same at start-up.
+// 32 rows of 1001 doubles, rows contiguous. Row index 0 is the reading axis (0.0, 0.1, ... 100.0
+// %); row index r = 1..31 belongs to r - 1 degrees Celsius (0..30). Cells hold two-decimal values
+// from 0 to 100; -1.0 marks a missing cell. The built-in table is generated from the density
+// formula when the program is built, so it is complete; PrepareAlcoholTable runs all the same at
+// start-up.
 #pragma once
 
 #include <array>

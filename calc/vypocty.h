@@ -41,9 +41,10 @@ std::string CommaToPoint(std::string_view text);
 
 // Reads a number: blanks (code 32 only), an optional sign, digits with an optional '.', an optional
 // exponent ("e" or "E", optional sign, at least one digit), nothing after. The mantissa may have no
-// digit at all ("." and "E5" are 0). The digits are accumulated in extended precision, scaled by the
-// power of ten, and narrowed to double: a value beyond the double range sets the overflow flag, a
-// tiny one becomes 0 or a subnormal. Returns false for a text outside the syntax (value untouched).
+// digit at all ("." and "E5" are 0). The digits are accumulated in extended precision, scaled by
+// the power of ten, and narrowed to double: a value beyond the double range sets the overflow flag,
+// a tiny one becomes 0 or a subnormal. Returns false for a text outside the syntax (value
+// untouched).
 bool ParseNumber(std::string_view text, double& value);
 
 // `x` with exactly `decimals` decimals, rounded half away from zero on the 18-significant-digit
@@ -78,7 +79,8 @@ double MixtureDensity(const DensityCoefficients& set, double w, double t);
 // rho(1, 20) is the set's ethanolDensityOfFormula.
 double MassFractionFromVolume(const DensityCoefficients& set, double volumeConcentration);
 
-// Page 1A-1: density (2 decimals) from the mass fraction in % (0..100) and the temperature (-20..40).
+// Page 1A-1: density (2 decimals) from the mass fraction in % (0..100) and the temperature
+// (-20..40).
 bool CalcMixtureDensity(const DensityCoefficients& set, std::string& densityText,
                         double massFractionPercent, double temperature);
 

@@ -46,7 +46,8 @@ bool CalcAirDensity(const DensityCoefficients&, std::string& densityText, double
 // same density bit for bit: they ignore the set given and compute with the legacy one.
 bool CalcWaterDensity(const DensityCoefficients&, std::string& densityText,
                       std::string& specificVolumeText, double temperature) {
-  if (!(temperature >= 0 && temperature <= 40)) return detail::Reject(densityText, specificVolumeText);
+  if (!(temperature >= 0 && temperature <= 40))
+    return detail::Reject(densityText, specificVolumeText);
   const double rho = MixtureDensity(LegacyCoefficients, 0, temperature);
   const double specificVolume = static_cast<double>(1 / static_cast<long double>(rho));
   densityText = FixedText(rho, 2);

@@ -63,12 +63,10 @@ bool IsControl(char c) {
   return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
 
-
 // Only printable ASCII and tabs: the usual line, which none of the checks below can reject.
 bool IsPlainText(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) {
-    return static_cast<unsigned char>(c - 0x20) < 0x5F || c == '\t';
-  });
+  return std::ranges::all_of(
+      text, [](char c) { return static_cast<unsigned char>(c - 0x20) < 0x5F || c == '\t'; });
 }
 
 // What a line is before its fields are read: skipped, refused (and why), or words to run.
@@ -152,8 +150,8 @@ bool LineReader::Refill() {
       // without waiting again.
       if (source_.sgetc() != std::streambuf::traits_type::eof()) {
         const std::streamsize waiting = source_.in_avail();
-        count = source_.sgetn(bytes_.data(), std::clamp<std::streamsize>(
-                                                 waiting, 1, std::ssize(bytes_)));
+        count = source_.sgetn(bytes_.data(),
+                              std::clamp<std::streamsize>(waiting, 1, std::ssize(bytes_)));
       }
     } catch (...) {
       // What an istream would turn into its badbit.
@@ -259,7 +257,6 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
   answers += '\n';
   return status;
 }
-
 
 Status LineAnswerer::AnswerWords(std::span<const std::string_view> words, std::string& answers) {
   const std::size_t start = answers.size();

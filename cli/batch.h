@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <istream>
 #include <optional>
-#include <span>
 #include <ostream>
+#include <span>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -57,9 +57,9 @@ class LineReader {
   bool ended_ = false;
   bool readFailed_ = false;
   std::array<char, 16384> bytes_{};
-  std::string block_;      // decoded text of the latest block
-  std::size_t next_ = 0;   // the first byte of block_ not handed out yet
-  std::string held_;       // a line begun in an earlier block, at most MaxLineLength + 1 bytes
+  std::string block_;     // decoded text of the latest block
+  std::size_t next_ = 0;  // the first byte of block_ not handed out yet
+  std::string held_;      // a line begun in an earlier block, at most MaxLineLength + 1 bytes
   bool heldTooLong_ = false;
   bool heldHandedOut_ = false;
 };

@@ -158,7 +158,8 @@ std::string OimlHelp() {
       "                      temperatures, or ';' and the result's name), then one line per\n"
       "                      row argument with its cells; \"-\" where the table has no value\n";
   for (const CatalogueEntry& entry : Catalogue()) {
-    if (entry.family == Family::mixing) help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);
+    if (entry.family == Family::mixing)
+      help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);
   }
   help +=
       "p strength by mass, q by volume at 20 °C, rho density at t, rho20 at 20 °C, V20 dm3 of\n"

@@ -44,7 +44,7 @@ struct TableLayout {
 // stops the table at the line it happened in and is returned as the outcome.
 inline constexpr long MaxTableCells = 1'000'000;
 Answer WriteOimlTable(std::string_view name, const Choices& choices, const TableLayout& layout,
-                       std::ostream& out);
+                      std::ostream& out);
 
 // The paragraphs of --help on oiml, oiml-table, dilute and blend, with every table.
 std::string OimlHelp();

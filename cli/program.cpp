@@ -1,9 +1,9 @@
 #include "cli/program.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -85,16 +85,15 @@ constexpr Option options[] = {
      [](OptionValues& settings, std::string_view value) {
        double alpha = 0;
        bool converted = false;
-       const FloatError error = RunCheckingFloatErrors(
-           [&] { converted = ParseNumber(CommaToPoint(value), alpha); });
+       const FloatError error =
+           RunCheckingFloatErrors([&] { converted = ParseNumber(CommaToPoint(value), alpha); });
        if (error != FloatError::none || !converted || !std::isfinite(alpha)) {
          return std::string("--glass takes a number (1/°C)");
        }
        settings.choices.glassExpansion = alpha;
        return std::string();
      }},
-    {"--jobs", "N", "batch",
-     "threads that calculate, 1 to 256 (default: one for each core)",
+    {"--jobs", "N", "batch", "threads that calculate, 1 to 256 (default: one for each core)",
      [](OptionValues& settings, std::string_view value) {
        unsigned jobs = 0;
        const char* end = value.data() + value.size();
@@ -211,8 +210,7 @@ int UsageError(std::ostream& err, std::string_view message) {
 // --coefficients official prints the table made from the official set.
 void PrintTable(std::ostream& out, const OptionValues& settings) {
   PrepareAlcoholTableOnce();
-  const AlcoholTableData& table =
-      AlcoholTableFor(CoefficientsFor(Family::page, settings.choices));
+  const AlcoholTableData& table = AlcoholTableFor(CoefficientsFor(Family::page, settings.choices));
   auto cell = [&](double value, int decimals) {
     std::string text = FixedText(value, decimals);
     if (settings.layout.decimalComma) std::ranges::replace(text, '.', ',');
@@ -279,7 +277,8 @@ std::optional<std::string> TakeOptions(std::span<const std::string_view>& argume
       return std::string(word) + " takes no value";
     }
     if (!option->value.empty() && !value) {
-      if (arguments.empty()) return std::string(word) + " needs a value: " + std::string(option->value);
+      if (arguments.empty())
+        return std::string(word) + " needs a value: " + std::string(option->value);
       value = arguments[0];
       arguments = arguments.subspan(1);
     }

@@ -17,7 +17,8 @@ bool IsResultLine(std::string_view line) {
   std::size_t begin = 0;
   while (true) {
     const std::size_t end = line.find('\t', begin);
-    const std::string_view text = line.substr(begin, end == std::string_view::npos ? end : end - begin);
+    const std::string_view text =
+        line.substr(begin, end == std::string_view::npos ? end : end - begin);
     if (!IsResultText(text) && text != "-") return false;
     if (end == std::string_view::npos) return true;
     begin = end + 1;

@@ -1,4 +1,5 @@
-// Every calculator of the catalogue fed arbitrary doubles: infinities, NaN, subnormals, negative zero, huge values.
+// Every calculator of the catalogue fed arbitrary doubles: infinities, NaN, subnormals, negative
+// zero, huge values.
 #include <algorithm>
 #include <array>
 #include <cmath>

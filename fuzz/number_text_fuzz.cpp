@@ -35,8 +35,10 @@ mpq_class RoundToBits(const mpq_class& q, long bits, long minUlpExponent) {
            static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2));
   auto powerOfTwo = [](long k) {
     mpq_class p = 1;
-    if (k >= 0) mpq_mul_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(k));
-    else mpq_div_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(-k));
+    if (k >= 0)
+      mpq_mul_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(k));
+    else
+      mpq_div_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(-k));
     return p;
   };
   while (powerOfTwo(e) > magnitude) --e;
@@ -45,7 +47,8 @@ mpq_class RoundToBits(const mpq_class& q, long bits, long minUlpExponent) {
   const mpq_class scaled = magnitude / powerOfTwo(ulpExponent);
   mpz_class n = scaled.get_num() / scaled.get_den();  // floor, positive
   const mpq_class remainder = scaled - mpq_class(n);
-  if (remainder > mpq_class(1, 2) || (remainder == mpq_class(1, 2) && mpz_odd_p(n.get_mpz_t()))) ++n;
+  if (remainder > mpq_class(1, 2) || (remainder == mpq_class(1, 2) && mpz_odd_p(n.get_mpz_t())))
+    ++n;
   mpq_class result = mpq_class(n) * powerOfTwo(ulpExponent);
   return negative ? mpq_class(-result) : result;
 }
@@ -84,7 +87,8 @@ mpq_class ModelValue(std::string_view text) {
   mpz_class tenPower;
   mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
   const mpq_class scale = ToExtended(mpq_class(tenPower));
-  const mpq_class product = k >= 0 ? mpq_class(mpq_class(digits) * scale) : mpq_class(mpq_class(digits) / scale);
+  const mpq_class product =
+      k >= 0 ? mpq_class(mpq_class(digits) * scale) : mpq_class(mpq_class(digits) / scale);
   const mpq_class value = ToExtended(product);
   const mpq_class narrowed = ToDouble(value);
   return negative ? mpq_class(-narrowed) : narrowed;
@@ -119,7 +123,8 @@ void CheckDouble(double x) {
   double parsed = 0;
   Require(ParseNumber(text, parsed), "the shortest form parses");
   const double ulp = std::fabs(std::nextafter(x, INFINITY) - x);
-  Require(std::fabs(parsed - x) <= ulp, "the shortest form parses within one unit in the last place");
+  Require(std::fabs(parsed - x) <= ulp,
+          "the shortest form parses within one unit in the last place");
   Require(Exact(parsed) == ModelValue(text), "the parsed value equals the exact model of the rule");
 }
 

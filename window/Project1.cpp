@@ -1,5 +1,5 @@
-// The program's entry. One argument counts, "--coefficients official", which makes the pages compute
-// with the official coefficients of OIML R 22; everything else comes from the window.
+// The program's entry. One argument counts, "--coefficients official", which makes the pages
+// compute with the official coefficients of OIML R 22; everything else comes from the window.
 #include <iostream>
 
 #include "calc/extended_precision.h"

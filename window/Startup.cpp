@@ -90,8 +90,8 @@ int RunDestimer(const char* programName, const DensityCoefficients& set,
   QApplication::setStyle(new Style);
   // The name the platform lists the program under. Not the display name: Qt would append that to
   // every window title, and the window's caption is "Destimer" alone. No help file is set up.
-  QApplication::setApplicationName(QString::fromUtf8(form::ApplicationTitle.data(),
-                                                     form::ApplicationTitle.size()));
+  QApplication::setApplicationName(
+      QString::fromUtf8(form::ApplicationTitle.data(), form::ApplicationTitle.size()));
 
   // Qt's own texts (a field's context menu, the keys in it) in Slovak, where the system has Qt's
   // translations; the window's own texts are Slovak already and pass through no translator.

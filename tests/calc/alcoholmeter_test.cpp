@@ -57,7 +57,8 @@ TEST_F(AlcoholTableTest, ReadingAxisAndTwentyDegreeRowEqualTheReading) {
 TEST_F(AlcoholTableTest, RowsRiseAlongTheReadingAndKeepTheirShape) {
   for (int t = 0; t <= 30; ++t) {
     for (int tenths = 1; tenths <= 1000; ++tenths) {
-      EXPECT_GE(AlcoholTableCell(RowOf(t), ColumnOf(tenths)), AlcoholTableCell(RowOf(t), ColumnOf(tenths - 1)))
+      EXPECT_GE(AlcoholTableCell(RowOf(t), ColumnOf(tenths)),
+                AlcoholTableCell(RowOf(t), ColumnOf(tenths - 1)))
           << t << " C, reading " << tenths / 10.0;
     }
   }
@@ -86,7 +87,8 @@ TEST_F(AlcoholTableTest, WeakSpiritIsStrongestAFewDegreesAboveFreezing) {
   for (int t = 20; t <= 30; ++t) EXPECT_EQ(Cell(t, 0), "0.00") << t;
   for (int tenths = 106; tenths <= 1000; ++tenths) {
     for (int t = 1; t <= 30; ++t) {
-      EXPECT_LE(AlcoholTableCell(RowOf(t), ColumnOf(tenths)), AlcoholTableCell(RowOf(t - 1), ColumnOf(tenths)))
+      EXPECT_LE(AlcoholTableCell(RowOf(t), ColumnOf(tenths)),
+                AlcoholTableCell(RowOf(t - 1), ColumnOf(tenths)))
           << t << " C, reading " << tenths / 10.0;
     }
   }

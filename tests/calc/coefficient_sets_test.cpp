@@ -25,7 +25,8 @@ TEST(OfficialSet, DiffersFromLegacyOnlyWhereEthanolIs) {
 
 TEST(OfficialSet, HoldsItsOwnDensityOfPureEthanol) {
   // So that the pages' backward conversion brings 100 % back as 100 with this set too.
-  EXPECT_EQ(OfficialCoefficients.ethanolDensityOfFormula, MixtureDensity(OfficialCoefficients, 1, 20));
+  EXPECT_EQ(OfficialCoefficients.ethanolDensityOfFormula,
+            MixtureDensity(OfficialCoefficients, 1, 20));
   EXPECT_EQ(MassFractionFromVolume(OfficialCoefficients, 100), 100);
 }
 

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DensityCase{"fraction_below", std::nextafter(0.0, -1.0), 20, false, "-"},
                     DensityCase{"fraction_above", std::nextafter(100.0, 101.0), 20, false, "-"},
                     DensityCase{"nan_temperature", 50, std::nan(""), false, "-"},
-                    DensityCase{"infinite_fraction", std::numeric_limits<double>::infinity(), 20, false, "-"}),
+                    DensityCase{"infinite_fraction", std::numeric_limits<double>::infinity(), 20,
+                                false, "-"}),
     testing_support::CaseName());
 
 struct ConversionCase : testing_support::NamedCase {
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     Page1A2, CalcVolumeConcentrationTable,
     testing::Values(ConversionCase{"zero", 0, true, "0.00"},
                     ConversionCase{"pure_ethanol_a_little_below_100", 100, true, "100.00"},
-                    ConversionCase{"forty", 40, true, "47.39"}, ConversionCase{"half", 50, true, "57.89"},
+                    ConversionCase{"forty", 40, true, "47.39"},
+                    ConversionCase{"half", 50, true, "57.89"},
                     ConversionCase{"strong", 87.5, true, "91.40"},
                     // 13.66508..., which an ethanol density of 789.25 would take below 13.665.
                     ConversionCase{"eleven", 11, true, "13.67"},
@@ -125,7 +127,8 @@ TEST_P(CalcMassFractionTable, ConvertsBackwardOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Page1A3, CalcMassFractionTable,
-    testing::Values(ConversionCase{"zero", 0, true, "0.00"}, ConversionCase{"hundred", 100, true, "100.00"},
+    testing::Values(ConversionCase{"zero", 0, true, "0.00"},
+                    ConversionCase{"hundred", 100, true, "100.00"},
                     ConversionCase{"strong", 96, true, "93.84"},
                     ConversionCase{"minus_zero", -0.0, true, "-0.00"},
                     ConversionCase{"below", std::nextafter(0.0, -1.0), false, "-"},
@@ -140,8 +143,8 @@ TEST(MassFractionFromVolume, EndsAreExactAfterOneIteration) {
 
 TEST(MassFractionFromVolume, StopsWithinTheToleranceOfTheFixedPoint) {
   // Each iteration shrinks the distance to the solution by at least 0.4, so an estimate whose next
-  // step moves less than 0.0005 lies within 0.001 of the solution; and the forward conversion of the
-  // estimate comes back to the concentration within the same bound (it uses 789.24, not the
+  // step moves less than 0.0005 lies within 0.001 of the solution; and the forward conversion of
+  // the estimate comes back to the concentration within the same bound (it uses 789.24, not the
   // formula's 789.2364, hence the small allowance).
   for (double phi = 0; phi <= 100; phi += 0.25) {
     const double w = MassFractionFromVolume(LegacyCoefficients, phi);

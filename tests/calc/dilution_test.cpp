@@ -1,10 +1,11 @@
 // Dilution and blending with the official set: texts worked out in 50-digit arithmetic from the
 // formula (mpmath), the mass balance, and the rejections.
+#include "calc/dilution.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calc/dilution.h"
 #include "calc/oiml.h"
 #include "tests/calc/named_case.h"
 
@@ -65,9 +66,9 @@ class BlendTexts : public testing::TestWithParam<BlendCase> {};
 TEST_P(BlendTexts, GiveTheBlendOrReject) {
   const BlendCase& c = GetParam();
   std::string strength = "unchanged", volume = "unchanged", shrink = "unchanged";
-  EXPECT_EQ(BlendText(OfficialCoefficients, strength, volume, shrink, c.volume1, c.q1, c.volume2,
-                      c.q2),
-            c.ok);
+  EXPECT_EQ(
+      BlendText(OfficialCoefficients, strength, volume, shrink, c.volume1, c.q1, c.volume2, c.q2),
+      c.ok);
   EXPECT_EQ(strength, c.strength);
   EXPECT_EQ(volume, c.volume);
   EXPECT_EQ(shrink, c.contraction);

@@ -1,4 +1,5 @@
-// Volume of pure ethanol: from apparent mass (page 2-1), from volume (2-2), from a spirit meter (2-4).
+// Volume of pure ethanol: from apparent mass (page 2-1), from volume (2-2), from a spirit meter
+// (2-4).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The volume is the shown km times the mass: 0.42239 x 1 rounds to 0.42.
                     MassCase{"one_kilogram_uses_the_shown_km", 1, 40, true, "0.42239", "0.42"},
                     // km is 0.4223919...: times the mass unrounded it would give 42239.19.
-                    MassCase{"large_mass_uses_the_shown_km", 100000, 40, true, "0.42239", "42239.00"},
+                    MassCase{"large_mass_uses_the_shown_km", 100000, 40, true, "0.42239",
+                             "42239.00"},
                     MassCase{"no_ethanol", 100, 0, true, "0.00000", "0.00"},
                     MassCase{"zero_mass", 0, 40, true, "0.42239", "0.00"},
                     MassCase{"minus_zero_mass", -0.0, 40, true, "0.42239", "-0.00"},
@@ -151,21 +153,20 @@ TEST_P(CalcMeterEthanolTable, GivesTheEthanolVolumeOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Page2_4, CalcMeterEthanolTable,
-    testing::Values(
-        MeterCase{"plain", 100, 0, 0, 1, 1, 0.4, true, "40.00"},
-        MeterCase{"start_texts", 0, 0, 0, 1, 1, 0, true, "0.00"},
-        MeterCase{"all_terms", 1000, 12.5, 3, 1.00036, 0.998, 0.40139, true, "406.94"},
-        MeterCase{"not_recorded_takes_only_kv", 0, 0, 10, 2, 2, 0.5, true, "5.00"},
-        MeterCase{"negative_counter_difference", 0, -10, 0, 1, 1, 0.5, true, "-5.00"},
-        MeterCase{"negative_sum_times_zero_kv", 0, -10, 0, 1, 1, 0, true, "-0.00"},
-        MeterCase{"factors_at_their_bounds", 10, 0, 0, 0, 2, 1, true, "0.00"},
-        MeterCase{"fb_above", 10, 0, 0, 2.01, 1, 1, false, "-"},
-        MeterCase{"fb_below", 10, 0, 0, -0.01, 1, 1, false, "-"},
-        MeterCase{"kb_above", 10, 0, 0, 1, 2.01, 1, false, "-"},
-        MeterCase{"kb_below", 10, 0, 0, 1, -0.01, 1, false, "-"},
-        MeterCase{"negative_volume", justBelowZero, 0, 0, 1, 1, 1, false, "-"},
-        MeterCase{"negative_not_recorded", 0, 0, justBelowZero, 1, 1, 1, false, "-"},
-        MeterCase{"negative_kv", 0, 0, 0, 1, 1, justBelowZero, false, "-"}),
+    testing::Values(MeterCase{"plain", 100, 0, 0, 1, 1, 0.4, true, "40.00"},
+                    MeterCase{"start_texts", 0, 0, 0, 1, 1, 0, true, "0.00"},
+                    MeterCase{"all_terms", 1000, 12.5, 3, 1.00036, 0.998, 0.40139, true, "406.94"},
+                    MeterCase{"not_recorded_takes_only_kv", 0, 0, 10, 2, 2, 0.5, true, "5.00"},
+                    MeterCase{"negative_counter_difference", 0, -10, 0, 1, 1, 0.5, true, "-5.00"},
+                    MeterCase{"negative_sum_times_zero_kv", 0, -10, 0, 1, 1, 0, true, "-0.00"},
+                    MeterCase{"factors_at_their_bounds", 10, 0, 0, 0, 2, 1, true, "0.00"},
+                    MeterCase{"fb_above", 10, 0, 0, 2.01, 1, 1, false, "-"},
+                    MeterCase{"fb_below", 10, 0, 0, -0.01, 1, 1, false, "-"},
+                    MeterCase{"kb_above", 10, 0, 0, 1, 2.01, 1, false, "-"},
+                    MeterCase{"kb_below", 10, 0, 0, 1, -0.01, 1, false, "-"},
+                    MeterCase{"negative_volume", justBelowZero, 0, 0, 1, 1, 1, false, "-"},
+                    MeterCase{"negative_not_recorded", 0, 0, justBelowZero, 1, 1, 1, false, "-"},
+                    MeterCase{"negative_kv", 0, 0, 0, 1, 1, justBelowZero, false, "-"}),
     testing_support::CaseName());
 
 TEST(CalcMeterEthanol, SumBeyondTheDoubleRangeOverflows) {

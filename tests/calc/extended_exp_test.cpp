@@ -85,11 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{{"plus_infinity"}, Infinity, Infinity, 0},
         FlagCase{{"minus_infinity"}, -Infinity, 0, 0},
         FlagCase{{"far_below"}, -20000.0L, 0, FE_UNDERFLOW},
-        FlagCase{{"nan"}, std::numeric_limits<long double>::quiet_NaN(),
-                 std::numeric_limits<long double>::quiet_NaN(), 0},
+        FlagCase{{"nan"},
+                 std::numeric_limits<long double>::quiet_NaN(),
+                 std::numeric_limits<long double>::quiet_NaN(),
+                 0},
         // The largest extended below ln(LDBL_MAX), and its e^x correctly rounded (decimal model).
-        FlagCase{{"just_below_ln_of_the_largest"}, 0xB.17217F7D1CF79ABp+10L,
-                 0xF.FFFFFFFFFFFCD87p+16380L, 0}),
+        FlagCase{{"just_below_ln_of_the_largest"},
+                 0xB.17217F7D1CF79ABp+10L,
+                 0xF.FFFFFFFFFFFCD87p+16380L,
+                 0}),
     testing_support::CaseName{});
 
 // The air density's vapour pressure is the core's one exponential: an absurd temperature

@@ -20,7 +20,7 @@ namespace {
 void SetControlWord(unsigned short control) { __asm__ volatile("fldcw %0" : : "m"(control)); }
 
 constexpr unsigned short WindowsThreadDefault = 0x027F;  // 53-bit precision, to nearest
-constexpr unsigned short UpwardRounding = 0x0B7F;          // 64-bit precision, toward +infinity
+constexpr unsigned short UpwardRounding = 0x0B7F;        // 64-bit precision, toward +infinity
 
 std::string AlcoholmeterInNewThread(unsigned short startingControlWord, bool setPrecision) {
   std::string strength;

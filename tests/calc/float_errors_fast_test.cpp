@@ -1,7 +1,7 @@
-// The floating-point error check reads the x87 status word and MXCSR directly; this compares it with
-// the plain library form it replaced (clear everything, run, test, clear everything), which is kept
-// here as the reference. Errors are raised by real operations on both units, in every combination,
-// both before the check (left over from earlier work) and inside it.
+// The floating-point error check reads the x87 status word and MXCSR directly; this compares it
+// with the plain library form it replaced (clear everything, run, test, clear everything), which is
+// kept here as the reference. Errors are raised by real operations on both units, in every
+// combination, both before the check (left over from earlier work) and inside it.
 #include <gtest/gtest.h>
 
 #include <cfenv>

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         HydrometerCase{"strong_below_freezing_is_not_tested", 830, -5, true, "95.54"},
         HydrometerCase{"strong_far_above_30_is_not_tested", 810, 50, true, "87.71"},
         HydrometerCase{"pure_ethanol_20", 789.24, 20, true, "100.00"},
-        // Within the tolerance of the formula's pure ethanol (789.2364233) at once: the search stops
-        // at 100 % by mass, not above it, and the strength is 789.2364233 / 789.24 x 100.
+        // Within the tolerance of the formula's pure ethanol (789.2364233) at once: the search
+        // stops at 100 % by mass, not above it, and the strength is 789.2364233 / 789.24 x 100.
         HydrometerCase{"exactly_pure_ethanol_20", 789.2364, 20, true, "100.00"},
         HydrometerCase{"just_below_water_20", 998.2, 20, true, "0.00"},
         HydrometerCase{"lighter_than_ethanol_20", 789, 20, true, "-"},

@@ -1,8 +1,9 @@
-// FixedText, RoundToText and ParseNumber against their earlier forms (tests/calc/number_text_reference.h), which
-// serve as the oracle: the same text for every double and decimal count, the same bits and the same
-// floating-point error for every text. Millions of inputs: random ones over every range, and the
-// hard ones on purpose (ties at every decimal count the calculators use, ties of the 18-digit
-// expansion itself, the edges of the exact range, powers of ten, 19- and 20-digit mantissas).
+// FixedText, RoundToText and ParseNumber against their earlier forms
+// (tests/calc/number_text_reference.h), which serve as the oracle: the same text for every double
+// and decimal count, the same bits and the same floating-point error for every text. Millions of
+// inputs: random ones over every range, and the hard ones on purpose (ties at every decimal count
+// the calculators use, ties of the 18-digit expansion itself, the edges of the exact range, powers
+// of ten, 19- and 20-digit mantissas).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -68,9 +69,9 @@ TEST_F(FixedTextFast, RandomAroundTheExactRange) {
   EXPECT_EQ(mismatches, 0);
 }
 
-// Values with few binary places have short exact decimal expansions: j / 2^k has exactly k decimals,
-// so with P + k = 19 significant digits the 18-digit expansion is an exact tie (to even), and with
-// k <= 8 the value is an exact tie at some decimal count (0.125, 2.5, ...).
+// Values with few binary places have short exact decimal expansions: j / 2^k has exactly k
+// decimals, so with P + k = 19 significant digits the 18-digit expansion is an exact tie (to even),
+// and with k <= 8 the value is an exact tie at some decimal count (0.125, 2.5, ...).
 TEST_F(FixedTextFast, ExactTiesOfTheExpansionAndOfTheDecimals) {
   for (int k = 0; k <= 40; ++k) {
     for (int i = 0; i < 4'000; ++i) {
@@ -128,7 +129,8 @@ TEST_F(FixedTextFast, Edges) {
 TEST_F(FixedTextFast, RoundToTextAgreesWithTheLoop) {
   std::uniform_int_distribution<int> exponent(-30, 70);
   for (int i = 0; i < 100'000; ++i) {
-    double x = std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53) + 1, exponent(random));
+    double x =
+        std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53) + 1, exponent(random));
     if (i % 2) x = -x;
     for (int d = -2; d <= 25; ++d) {
       std::string expected, actual;
@@ -224,8 +226,8 @@ TEST_F(ParseNumberFast, MantissasAroundTheIntegerLimit) {
 TEST_F(ParseNumberFast, TextsOfFixedText) {
   std::uniform_int_distribution<int> exponent(-20, 70);
   for (int i = 0; i < 200'000; ++i) {
-    const double x = std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53) + 1,
-                                exponent(random));
+    const double x =
+        std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53) + 1, exponent(random));
     Check(FixedText(x, 2 + static_cast<int>(random() % 7)));
   }
   for (const char* text : {"0", "-0", ".", "E5", "1e-400", "1e400", "-1.8e308", "  +7.5"}) {

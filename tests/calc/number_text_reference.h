@@ -26,10 +26,10 @@ constexpr std::int64_t ExponentLimit = 1'000'000'000;
 // largest power of ten below the extended maximum). Up to 10^27 the powers are exact.
 constexpr int LargestTenPower = 4932;
 long double TenPower(int k) {
-  static constexpr long double exact[] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  static constexpr long double exact[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                          1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
   if (k < static_cast<int>(std::size(exact))) return exact[k];
   char text[16];
   text[0] = '1';
@@ -63,7 +63,8 @@ struct Expansion {
 
 Expansion EighteenDigits(double magnitude) {
   char text[40];
-  auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
+  auto end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
   // text is "d.ddddddddddddddddde+XX"
   Expansion e{};
   e.digits[0] = text[0];
@@ -103,7 +104,6 @@ std::string ExponentText(bool negative, double magnitude) {
   text += digits[1];
   return text + tail;
 }
-
 
 bool ParseNumber(std::string_view text, double& value) {
   // The whole text is checked against the syntax first, so that an invalid text never reaches the

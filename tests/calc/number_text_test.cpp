@@ -36,7 +36,8 @@ TEST_P(ParseNumberTable, AcceptsExactlyTheSyntax) {
 }
 
 // 10^4699 x 10^-4940: the scaling by 10^-4940 lies beyond the extended range and is done in two
-// steps, 10^-4932 and then 10^-8; only a mantissa of more than 4,600 digits leaves a double above 0.
+// steps, 10^-4932 and then 10^-8; only a mantissa of more than 4,600 digits leaves a double above
+// 0.
 const std::string longMantissa = "1" + std::string(4699, '0') + "e-4940";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,14 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"leading_blanks", "   12.5", true, 12.5}, ParseCase{"plus", "+12.5", true, 12.5},
         ParseCase{"minus", "-12.5", true, -12.5}, ParseCase{"no_integer_digits", ".5", true, 0.5},
         ParseCase{"no_decimals", "5.", true, 5}, ParseCase{"lone_point", ".", true, 0},
-        ParseCase{"exponent", "1.5e3", true, 1500}, ParseCase{"negative_exponent", "5E-2", true, 0.05},
+        ParseCase{"exponent", "1.5e3", true, 1500},
+        ParseCase{"negative_exponent", "5E-2", true, 0.05},
         ParseCase{"exponent_without_mantissa", "E5", true, 0},
         ParseCase{"point_and_exponent", ".e3", true, 0},
         ParseCase{"blanks_before_sign", "  -7", true, -7},
         ParseCase{"many_leading_zeros", "000000000000000000000000042", true, 42},
         ParseCase{"long_exponent_digits", "1e0000000000000000000000000002", true, 100},
         ParseCase{"tiny_becomes_zero", "1e-400", true, 0},
-        ParseCase{"subnormal", "4.9406564584124654e-324", true, std::numeric_limits<double>::denorm_min()},
+        ParseCase{"subnormal", "4.9406564584124654e-324", true,
+                  std::numeric_limits<double>::denorm_min()},
         ParseCase{"huge_negative_exponent", "1e-99999999999999999999", true, 0},
         ParseCase{"long_mantissa_scaled_down_in_two_steps", longMantissa.c_str(), true, 1e-241},
         // 134561288349335 / 10^22, both exact in extended precision: one rounding to the double.
@@ -64,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"trailing_blank", "12.5 ", false, 0},
         ParseCase{"embedded_blank", "1 000", false, 0}, ParseCase{"two_points", "1..5", false, 0},
         ParseCase{"three_groups", "1.5.3", false, 0},
-        ParseCase{"thousands_comma", "1,000.5", false, 0}, ParseCase{"double_sign", "--1", false, 0},
-        ParseCase{"blank_after_sign", "- 1", false, 0}, ParseCase{"bare_exponent", "5e", false, 0},
+        ParseCase{"thousands_comma", "1,000.5", false, 0},
+        ParseCase{"double_sign", "--1", false, 0}, ParseCase{"blank_after_sign", "- 1", false, 0},
+        ParseCase{"bare_exponent", "5e", false, 0},
         ParseCase{"signed_bare_exponent", "5e+", false, 0}, ParseCase{"lone_e", "e", false, 0},
         ParseCase{"dollar", "$10", false, 0}, ParseCase{"hexadecimal", "0x10", false, 0},
         ParseCase{"letter_after", "1.5x", false, 0}, ParseCase{"tab_before", "\t1", false, 0},
@@ -83,7 +87,8 @@ TEST(ParseNumber, MinusZeroIsNegativeZero) {
 TEST(ParseNumber, ValueTooLargeRaisesOverflowNotFailure) {
   double value = 0;
   bool valid = false;
-  EXPECT_EQ(RunCheckingFloatErrors([&] { valid = ParseNumber("1e400", value); }), FloatError::overflow);
+  EXPECT_EQ(RunCheckingFloatErrors([&] { valid = ParseNumber("1e400", value); }),
+            FloatError::overflow);
   EXPECT_TRUE(valid);
   EXPECT_EQ(RunCheckingFloatErrors([&] { valid = ParseNumber("-1.8e308", value); }),
             FloatError::overflow);
@@ -141,10 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"carry_adds_digit", 9.99, 1, "10.0"},
         FixedCase{"negative_rounds_to_zero", -0.01, 1, "-0.0"},
         FixedCase{"negative_zero", -0.0, 1, "-0.0"}, FixedCase{"zero", 0.0, 1, "0.0"},
-        FixedCase{"hundred", 100, 1, "100.0"},
-        FixedCase{"double_below_0_35", 0.35, 1, "0.3"},
-        FixedCase{"double_above_0_45", 0.45, 1, "0.5"},
-        FixedCase{"no_decimals_half", 2.5, 0, "3"}, FixedCase{"no_decimals_small_half", 0.5, 0, "1"},
+        FixedCase{"hundred", 100, 1, "100.0"}, FixedCase{"double_below_0_35", 0.35, 1, "0.3"},
+        FixedCase{"double_above_0_45", 0.45, 1, "0.5"}, FixedCase{"no_decimals_half", 2.5, 0, "3"},
+        FixedCase{"no_decimals_small_half", 0.5, 0, "1"},
         FixedCase{"two_decimals", 998.20123, 2, "998.20"},
         FixedCase{"eight_decimals", 0.00100180, 8, "0.00100180"},
         FixedCase{"small_value", 1e-300, 2, "0.00"},

@@ -1,6 +1,8 @@
 // The tables of OIML R 22 with the official set: the values printed in the standard, further values
 // worked out in 50-digit arithmetic from the formula (expected texts well clear of a rounding
 // half), round trips, and the rejections.
+#include "calc/oiml.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/oiml.h"
 #include "tests/calc/named_case.h"
 
 namespace destimer::oiml {
@@ -42,20 +43,19 @@ TEST_P(OfficialTables, PrintTheExpectedText) {
 }
 
 // The examples printed in the standard.
-INSTANTIATE_TEST_SUITE_P(
-    Printed, OfficialTables,
-    testing::Values(TableCase{"I_30_minus20", "I", {30, -20}, 2, "974.91"},
-                    TableCase{"I_88_minus10", "I", {88, -10}, 2, "848.57"},
-                    TableCase{"II_50_20", "II", {50, 20}, 2, "930.14"},
-                    TableCase{"IVb_50", "IVb", {50}, 2, "42.43"},
-                    TableCase{"Va_950", "Va", {950}, 2, "32.20"},
-                    TableCase{"Vb_970", "Vb", {970}, 2, "23.29"},
-                    TableCase{"VI_848_4_20", "VI", {848.4, 20}, 2, "77.96"},
-                    TableCase{"VIIIa_57_6", "VIIIa", {57.0, 6}, 1, "61.8"},
-                    TableCase{"IXa_900_0", "IXa", {900, 0}, 2, "62.96"},
-                    TableCase{"IXb_900_0", "IXb", {900, 0}, 2, "70.53"},
-                    TableCase{"XIIa_100_20", "XIIa", {100, 20}, 1, "126.9"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Printed, OfficialTables,
+                         testing::Values(TableCase{"I_30_minus20", "I", {30, -20}, 2, "974.91"},
+                                         TableCase{"I_88_minus10", "I", {88, -10}, 2, "848.57"},
+                                         TableCase{"II_50_20", "II", {50, 20}, 2, "930.14"},
+                                         TableCase{"IVb_50", "IVb", {50}, 2, "42.43"},
+                                         TableCase{"Va_950", "Va", {950}, 2, "32.20"},
+                                         TableCase{"Vb_970", "Vb", {970}, 2, "23.29"},
+                                         TableCase{"VI_848_4_20", "VI", {848.4, 20}, 2, "77.96"},
+                                         TableCase{"VIIIa_57_6", "VIIIa", {57.0, 6}, 1, "61.8"},
+                                         TableCase{"IXa_900_0", "IXa", {900, 0}, 2, "62.96"},
+                                         TableCase{"IXb_900_0", "IXb", {900, 0}, 2, "70.53"},
+                                         TableCase{"XIIa_100_20", "XIIa", {100, 20}, 1, "126.9"}),
+                         testing_support::CaseName());
 
 // From the formula in 50-digit arithmetic (mpmath, bisection to 1e-40).
 INSTANTIATE_TEST_SUITE_P(
@@ -76,27 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
 // Outside a table's domain, never an extrapolated number.
 INSTANTIATE_TEST_SUITE_P(
     Rejected, OfficialTables,
-    testing::Values(TableCase{"I_strength_above", "I", {std::nextafter(100.0, 101.0), 20}, 2, "-"},
-                    TableCase{"I_temperature_below", "I", {50, std::nextafter(-20.0, -21.0)}, 2, "-"},
-                    TableCase{"II_temperature_above", "II", {50, 40.5}, 2, "-"},
-                    TableCase{"IVb_negative", "IVb", {-0.5}, 2, "-"},
-                    TableCase{"Va_denser_than_water", "Va", {998.3}, 2, "-"},
-                    TableCase{"Va_lighter_than_ethanol", "Va", {789.2}, 2, "-"},
-                    TableCase{"VI_beyond_water_at_t", "VI", {999, 30}, 2, "-"},
-                    TableCase{"VIIIa_reading_above", "VIIIa", {100.5, 20}, 2, "-"},
-                    TableCase{"VIIIa_zero_reading_warm", "VIIIa", {0, 30}, 2, "-"},
-                    TableCase{"IXa_zero_reading", "IXa", {0, 20}, 2, "-"},
-                    TableCase{"XIIb_nan", "XIIb", {std::numeric_limits<double>::quiet_NaN(), 20},
-                              2, "-"},
-                    TableCase{"too_few_arguments", "I", {30}, 2, "-"},
-                    TableCase{"too_many_arguments", "IIIa", {30, 20}, 2, "-"},
-                    TableCase{"seven_decimals", "IIIa", {30}, 7, "-"}),
+    testing::Values(
+        TableCase{"I_strength_above", "I", {std::nextafter(100.0, 101.0), 20}, 2, "-"},
+        TableCase{"I_temperature_below", "I", {50, std::nextafter(-20.0, -21.0)}, 2, "-"},
+        TableCase{"II_temperature_above", "II", {50, 40.5}, 2, "-"},
+        TableCase{"IVb_negative", "IVb", {-0.5}, 2, "-"},
+        TableCase{"Va_denser_than_water", "Va", {998.3}, 2, "-"},
+        TableCase{"Va_lighter_than_ethanol", "Va", {789.2}, 2, "-"},
+        TableCase{"VI_beyond_water_at_t", "VI", {999, 30}, 2, "-"},
+        TableCase{"VIIIa_reading_above", "VIIIa", {100.5, 20}, 2, "-"},
+        TableCase{"VIIIa_zero_reading_warm", "VIIIa", {0, 30}, 2, "-"},
+        TableCase{"IXa_zero_reading", "IXa", {0, 20}, 2, "-"},
+        TableCase{"XIIb_nan", "XIIb", {std::numeric_limits<double>::quiet_NaN(), 20}, 2, "-"},
+        TableCase{"too_few_arguments", "I", {30}, 2, "-"},
+        TableCase{"too_many_arguments", "IIIa", {30, 20}, 2, "-"},
+        TableCase{"seven_decimals", "IIIa", {30}, 7, "-"}),
     testing_support::CaseName());
 
 TEST(FindTable, KnowsEveryTableOnceAndNothingElse) {
-  const char* const names[] = {"I",   "II",  "IIIa", "IIIb",  "IVa",   "IVb", "Va",
-                               "Vb",  "VI",  "VII",  "VIIIa", "VIIIb", "IXa", "IXb",
-                               "Xa",  "Xb",  "XIa",  "XIb",   "XIIa",  "XIIb"};
+  const char* const names[] = {"I",  "II", "IIIa", "IIIb",  "IVa",   "IVb", "Va",
+                               "Vb", "VI", "VII",  "VIIIa", "VIIIb", "IXa", "IXb",
+                               "Xa", "Xb", "XIa",  "XIb",   "XIIa",  "XIIb"};
   ASSERT_EQ(Tables().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i) {
     EXPECT_EQ(Tables()[i].name, names[i]);

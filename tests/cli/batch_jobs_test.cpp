@@ -33,8 +33,8 @@ class Draw {
   std::string Number() {
     switch (Below(20)) {
       case 0:
-        return Pick<std::string>({"abc", "", "1e400", "-1e400", "1e-400", "0x10", "+", "1.2.3",
-                                  "٣", "1e", "nan", "inf", "\"7\""});
+        return Pick<std::string>({"abc", "", "1e400", "-1e400", "1e-400", "0x10", "+", "1.2.3", "٣",
+                                  "1e", "nan", "inf", "\"7\""});
       case 1:
         return std::to_string(Below(1000)) + "e" + std::to_string(static_cast<int>(Below(40)) - 20);
       default:
@@ -75,8 +75,8 @@ std::string GeneratedLine(Draw& draw) {
     case 2:
       return "\"# quoted; comment\";" + draw.Number();
     case 3:  // longer than a line may be, or just as long
-      return "density 0 " + std::string(MaxLineLength - 10 + draw.Below(3) * 500 - 1 +
-                                            draw.Below(3), '0');
+      return "density 0 " +
+             std::string(MaxLineLength - 10 + draw.Below(3) * 500 - 1 + draw.Below(3), '0');
     case 4:
       return draw.Pick<std::string>({"density 0\x01 20", std::string("density 0 2\0", 12),
                                      "density \xff 20", "hustôta 0 20", "density 0 20\x7f",

@@ -112,9 +112,16 @@ const ReaderCase readerCases[] = {
      }()},
     {"Utf8MarkGoes", "\xEF\xBB\xBF#a\r\nb", {{"#a", false}, {"b", false}}},
     {"Utf8MarkCountsNotTowardsTheLength", "\xEF\xBB\xBF" + longest, {{longest, false}}},
-    {"Utf16LittleEndianWithCrLf", "\xFF\xFE" "a\0\t\0""1\0\r\0\n\0""b\0"s,
+    {"Utf16LittleEndianWithCrLf",
+     "\xFF\xFE"
+     "a\0\t\0"
+     "1\0\r\0\n\0"
+     "b\0"s,
      {{"a\t1", false}, {"b", false}}},
-    {"Utf16BigEndian", "\xFE\xFF" "\0a\0\n\0b"s, {{"a", false}, {"b", false}}},
+    {"Utf16BigEndian",
+     "\xFE\xFF"
+     "\0a\0\n\0b"s,
+     {{"a", false}, {"b", false}}},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, LineReading, ::testing::ValuesIn(readerCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -244,25 +251,26 @@ const LineCase lineCases[] = {
     {"InnerCarriageReturn", "density 0\r20", false, "error: line holds a control character"},
     {"EscapeSequence", "\x1b[2Jdensity 0 20", false, "error: line holds a control character"},
     {"Delete", "density 0 20\x7f", false, "error: line holds a control character"},
-    {"C1ControlSequenceIntroducer", "oiml \xC2\x9B" "2J", false,
-     "error: line holds a control character"},
+    {"C1ControlSequenceIntroducer",
+     "oiml \xC2\x9B"
+     "2J",
+     false, "error: line holds a control character"},
     {"NoBreakSpaceIsNoControl", "oiml \xC2\xA0", false,
      "error: unknown table '\xC2\xA0' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
      "VIIIb, IXa, IXb, Xa, Xb, XIa, XIb, XIIa, XIIb)"},
-    {"RightToLeftOverrideEchoedEscaped", "\xE2\x80\xAE" "density 0 20", false,
-     "error: unknown command '\\u202Edensity'"},
+    {"RightToLeftOverrideEchoedEscaped",
+     "\xE2\x80\xAE"
+     "density 0 20",
+     false, "error: unknown command '\\u202Edensity'"},
     {"LoneContinuationByte", "density \x80 20", false, "error: line is not UTF-8 text"},
     {"TruncatedSequence", "density 0 20\xc3", false, "error: line is not UTF-8 text"},
     {"OverlongEncoding", "density \xc0\xaf 20", false, "error: line is not UTF-8 text"},
     {"Surrogate", "density \xed\xa0\x80 20", false, "error: line is not UTF-8 text"},
     {"BeyondUnicode", "density \xf4\x90\x80\x80 20", false, "error: line is not UTF-8 text"},
     {"OverlongThreeByteForm", "density 0 20\xe0\x9f\xbf", false, "error: line is not UTF-8 text"},
-    {"SequenceCutBeforeItsLastByte", "density \xe2\x82 20", false,
-     "error: line is not UTF-8 text"},
-    {"FirstThreeByteForm", "density 0 20\xe0\xa0\x80", false,
-     "error: Chybne zadané vstupné údaje"},
-    {"LastCodePoint", "density 0 20\xf4\x8f\xbf\xbf", false,
-     "error: Chybne zadané vstupné údaje"},
+    {"SequenceCutBeforeItsLastByte", "density \xe2\x82 20", false, "error: line is not UTF-8 text"},
+    {"FirstThreeByteForm", "density 0 20\xe0\xa0\x80", false, "error: Chybne zadané vstupné údaje"},
+    {"LastCodePoint", "density 0 20\xf4\x8f\xbf\xbf", false, "error: Chybne zadané vstupné údaje"},
     {"ValidUtf8ThatIsNoNumber", "density 0 20\xc2\xb0", false,
      "error: Chybne zadané vstupné údaje"},
     {"ValidUtf8CommandIsEchoed", "hustôta 0 20", false, "error: unknown command 'hustôta'"},

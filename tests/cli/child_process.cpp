@@ -157,8 +157,8 @@ OpenPipeRun RunBatchThroughOpenPipe(const std::vector<std::string>& lines) {
   int output[2];
   if (::pipe(input) != 0 || ::pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
   TemporaryFile err;
-  const pid_t pid = Spawn({"batch"}, input[0], output[1], err.fd(),
-                          {input[0], input[1], output[0], output[1]});
+  const pid_t pid =
+      Spawn({"batch"}, input[0], output[1], err.fd(), {input[0], input[1], output[0], output[1]});
   ::close(input[0]);
   ::close(output[1]);
   // A child that died early must fail the test, not end the test program by SIGPIPE.

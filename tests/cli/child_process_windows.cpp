@@ -20,10 +20,9 @@ class InheritedFile {
       throw std::runtime_error("cannot name a temporary file");
     }
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    handle_ = CreateFileA(path, GENERIC_READ | GENERIC_WRITE,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited,
-                          CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
-                          nullptr);
+    handle_ = CreateFileA(
+        path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create a temporary file");
   }
   InheritedFile(const InheritedFile&) = delete;
@@ -49,7 +48,8 @@ class InheritedFile {
     SetFilePointer(handle_, 0, nullptr, FILE_BEGIN);
     char chunk[4096];
     DWORD got = 0;
-    while (ReadFile(handle_, chunk, sizeof chunk, &got, nullptr) && got > 0) text.append(chunk, got);
+    while (ReadFile(handle_, chunk, sizeof chunk, &got, nullptr) && got > 0)
+      text.append(chunk, got);
     return text;
   }
 

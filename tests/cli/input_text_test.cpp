@@ -1,9 +1,9 @@
 // Decoding the input: byte-order marks, UTF-16 of either order, and parts cut anywhere.
+#include "cli/input_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "cli/input_text.h"
 
 namespace destimer::cli {
 namespace {
@@ -38,9 +38,7 @@ class Decoding : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decoding, InOnePart) { EXPECT_EQ(DecodeWhole(GetParam().bytes), GetParam().text); }
 
-TEST_P(Decoding, OneByteAtATime) {
-  EXPECT_EQ(DecodeByteByByte(GetParam().bytes), GetParam().text);
-}
+TEST_P(Decoding, OneByteAtATime) { EXPECT_EQ(DecodeByteByByte(GetParam().bytes), GetParam().text); }
 
 // UTF-16 units written out by hand: "Oceľ" is O c e U+013E, "°" is U+00B0, U+1F600 is the pair
 // D83D DE00, whose UTF-8 is F0 9F 98 80.
@@ -54,17 +52,35 @@ const DecodeCase decodeCases[] = {
     {"StartOfAMarkThatIsNotOneStays", "\xEF\xBBx", "\xEF\xBBx"},
     {"CutMarkAtTheEndStays", "\xEF\xBB", "\xEF\xBB"},
     {"LoneFfStays", "\xFF", "\xFF"},
-    {"Utf16LittleEndian", "\xFF\xFE" "a\0;\0""1\0\r\0\n\0"s, "a;1\r\n"},
-    {"Utf16BigEndian", "\xFE\xFF" "\0a\0;\0""1\0\r\0\n"s, "a;1\r\n"},
+    {"Utf16LittleEndian",
+     "\xFF\xFE"
+     "a\0;\0"
+     "1\0\r\0\n\0"s,
+     "a;1\r\n"},
+    {"Utf16BigEndian",
+     "\xFE\xFF"
+     "\0a\0;\0"
+     "1\0\r\0\n"s,
+     "a;1\r\n"},
     {"Utf16LittleEndianTwoByteCharacters", "\xFF\xFEO\0c\0e\0\x3E\x01\xB0\0"s,
      "Oce\xC4\xBE\xC2\xB0"},
     {"Utf16BigEndianThreeByteCharacter", "\xFE\xFF\x20\xAC"s, "\xE2\x82\xAC"},
     {"Utf16SurrogatePair", "\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},
-    {"Utf16NulStaysANul", "\xFF\xFE" "a\0\0\0"s, "a\0"s},
-    {"Utf16LoneHighSurrogateThenText", "\xFF\xFE\x3D\xD8" "a\0"s, "\xED\xA0\xBD" "a"},
+    {"Utf16NulStaysANul",
+     "\xFF\xFE"
+     "a\0\0\0"s,
+     "a\0"s},
+    {"Utf16LoneHighSurrogateThenText",
+     "\xFF\xFE\x3D\xD8"
+     "a\0"s,
+     "\xED\xA0\xBD"
+     "a"},
     {"Utf16LoneHighSurrogateAtTheEnd", "\xFF\xFE\x3D\xD8"s, "\xED\xA0\xBD"},
     {"Utf16LoneLowSurrogate", "\xFF\xFE\x00\xDE"s, "\xED\xB8\x80"},
-    {"Utf16OddByteAtTheEnd", "\xFF\xFE" "a\0b"s, "a\xFF"},
+    {"Utf16OddByteAtTheEnd",
+     "\xFF\xFE"
+     "a\0b"s,
+     "a\xFF"},
     {"Utf16MarkLaterStaysAsACharacter", "\xFF\xFE\xFF\xFE"s, "\xEF\xBB\xBF"},
 };
 INSTANTIATE_TEST_SUITE_P(Input, Decoding, ::testing::ValuesIn(decodeCases),
@@ -90,10 +106,16 @@ const ShownCase shownCases[] = {
     {"Escape", "\x1B[2J", "\\x1B[2J"},
     {"TabAndDelete", "a\tb\x7F", "a\\x09b\\x7F"},
     {"FirstC1", "\xC2\x80", "\\u0080"},
-    {"ControlSequenceIntroducer", "\xC2\x9B" "2J", "\\u009B2J"},
+    {"ControlSequenceIntroducer",
+     "\xC2\x9B"
+     "2J",
+     "\\u009B2J"},
     {"LastC1", "\xC2\x9F", "\\u009F"},
     {"FirstPrintableAfterC1", "\xC2\xA0", "\xC2\xA0"},
-    {"RightToLeftOverride", "\xE2\x80\xAE" "abc", "\\u202Eabc"},
+    {"RightToLeftOverride",
+     "\xE2\x80\xAE"
+     "abc",
+     "\\u202Eabc"},
     {"LeftToRightEmbedding", "\xE2\x80\xAA", "\\u202A"},
     {"IsolateMarks", "\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
     {"ArabicLetterMark", "\xD8\x9C", "\\u061C"},

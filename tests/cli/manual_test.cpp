@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,8 +24,10 @@ std::vector<std::string> Section(const std::string& name) {
   std::vector<std::string> lines;
   bool inside = false;
   for (std::string line; std::getline(page, line);) {
-    if (line.starts_with(".SH ")) inside = line == ".SH " + name;
-    else if (inside) lines.push_back(line);
+    if (line.starts_with(".SH "))
+      inside = line == ".SH " + name;
+    else if (inside)
+      lines.push_back(line);
   }
   return lines;
 }
@@ -45,7 +47,8 @@ std::vector<std::string> EntryWords(const std::vector<std::string>& section) {
     const std::size_t start = line.find(' ');
     if (start == std::string::npos) continue;
     const std::size_t end = line.find(' ', start + 1);
-    words.push_back(Unescaped(line.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
+    words.push_back(
+        Unescaped(line.substr(start + 1, end == std::string::npos ? end : end - start - 1)));
   }
   return words;
 }

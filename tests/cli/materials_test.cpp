@@ -1,12 +1,13 @@
 // Material names in place of the expansion coefficient: the same answers as the coefficient, the
 // names written in any case, with or without diacritics, or cut to a start that names only one.
+#include "cli/materials.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/materials.h"
 
 namespace destimer::cli {
 namespace {
@@ -109,10 +110,17 @@ const OutcomeCase outcomeCases[] = {
      {"measure", "sklo", "20"},
      Status::rejected,
      std::string(RejectionMessage)},
-    {"NameIsNoTemperature", {"measure", "20", "nerez"}, Status::rejected, std::string(RejectionMessage)},
-    {"OtherCommandsTakeNoNames", {"density", "simax", "20"}, Status::rejected,
+    {"NameIsNoTemperature",
+     {"measure", "20", "nerez"},
+     Status::rejected,
      std::string(RejectionMessage)},
-    {"NameStillOutOfRangeTemperature", {"pycnometer", "simax", "31"}, Status::rejected,
+    {"OtherCommandsTakeNoNames",
+     {"density", "simax", "20"},
+     Status::rejected,
+     std::string(RejectionMessage)},
+    {"NameStillOutOfRangeTemperature",
+     {"pycnometer", "simax", "31"},
+     Status::rejected,
      std::string(RejectionMessage)},
     {"CountIsCheckedFirst",
      {"measure", "n"},

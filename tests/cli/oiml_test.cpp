@@ -17,19 +17,17 @@
 namespace destimer::cli {
 namespace {
 
-using test::ProgramRun;
-using test::RunCalc;
 using test::Case;
-using test::Rejected;
-using test::TryHelp;
-using test::Lines;
 using test::Cells;
+using test::Lines;
+using test::ProgramRun;
+using test::Rejected;
+using test::RunCalc;
+using test::TryHelp;
 
 class OimlCommand : public ::testing::TestWithParam<Case> {};
 
-TEST_P(OimlCommand, PrintsExactlyAndExitsWithItsStatus) {
-  test::ExpectExactRun(GetParam());
-}
+TEST_P(OimlCommand, PrintsExactlyAndExitsWithItsStatus) { test::ExpectExactRun(GetParam()); }
 
 auto RowName = [](const auto& info) { return std::string(info.param.name); };
 

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "child_process.h"
-#include "program_case.h"
 #include "cli/commands.h"
+#include "program_case.h"
 
 namespace destimer::cli {
 namespace {
 
-using test::ProgramRun;
-using test::RunCalc;
 using test::Case;
-using test::Rejected;
-using test::TryHelp;
-using test::Lines;
 using test::Cells;
+using test::Lines;
+using test::ProgramRun;
+using test::Rejected;
+using test::RunCalc;
+using test::TryHelp;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using namespace std::string_literals;
@@ -31,9 +31,7 @@ const std::string Overflow = "Floating point overflow.\n";
 
 class SingleCalculation : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SingleCalculation, PrintsExactlyAndExitsWithItsStatus) {
-  test::ExpectExactRun(GetParam());
-}
+TEST_P(SingleCalculation, PrintsExactlyAndExitsWithItsStatus) { test::ExpectExactRun(GetParam()); }
 
 // One success for every command, in the order of the window's tabs.
 const Case everyCommand[] = {
@@ -274,10 +272,12 @@ TEST(Table, WithDecimalCommasHasTheSameCells) {
 TEST(Help, ListsTheOptionsAndTheMaterials) {
   const ProgramRun run = RunCalc({"--help"});
   EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table oiml-table: "));
-  EXPECT_THAT(run.out, HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
-                                 "Sial 0.000013, Neutral 0.000017, KS 0.000024, Unihost 0.000027\n"));
   EXPECT_THAT(run.out,
-              HasSubstr("\n  measure: Iný 0.0, Oceľ 0.000036, Nerez 0.000048, Británium 0.000061\n"));
+              HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
+                        "Sial 0.000013, Neutral 0.000017, KS 0.000024, Unihost 0.000027\n"));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr("\n  measure: Iný 0.0, Oceľ 0.000036, Nerez 0.000048, Británium 0.000061\n"));
 }
 
 // Lines as a spreadsheet export writes them (';', decimal commas, CR LF) mixed with hand-typed ones

@@ -24,18 +24,24 @@ unsigned long Setting(const char* name, unsigned long fallback) {
 
 // Texts a user types: numbers in range and out of it, commas, exponents, overflow, junk.
 const std::vector<std::string> Typed = {
-    "0",     "1",    "1.0", "20",    "15",    "40",      "40,5",   "100",    "101",  "-5",
-    "990",   "810",  "780", "1.2",   "1,2",   "1013.25", "50",     "0.4",    "2.5",  "1e400",
-    "1e300", "",     "abc", "4é",    "0.000024", "0,000036", "0.0000088", "8.8e-06", " 7",
-    "1..5",  "-0",   "1e-320"};
+    "0",        "1",        "1.0",       "20",      "15",    "40",   "40,5", "100",
+    "101",      "-5",       "990",       "810",     "780",   "1.2",  "1,2",  "1013.25",
+    "50",       "0.4",      "2.5",       "1e400",   "1e300", "",     "abc",  "4é",
+    "0.000024", "0,000036", "0.0000088", "8.8e-06", " 7",    "1..5", "-0",   "1e-320"};
 
 const std::vector<std::string_view> Clickable = {
-    "Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",      "Button7",
-    "Button8",  "Button9",  "Button10", "Button11", "Button12", "Button13",     "Button14",
-    "Button15", "Button16", "Button17", "Button18", "Button21", "Button24",     "Button25",
-    "Button27", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
-    "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10",
-    "zhmotnostnhozlomku1", "zdajahustomera1", "zdajaliehomera1"};
+    "Button1",         "Button2",        "Button3",
+    "Button4",         "Button5",        "Button6",
+    "Button7",         "Button8",        "Button9",
+    "Button10",        "Button11",       "Button12",
+    "Button13",        "Button14",       "Button15",
+    "Button16",        "Button17",       "Button18",
+    "Button21",        "Button24",       "Button25",
+    "Button27",        "SpeedButton1",   "SpeedButton2",
+    "SpeedButton3",    "SpeedButton4",   "SpeedButton5",
+    "SpeedButton6",    "SpeedButton7",   "SpeedButton8",
+    "SpeedButton9",    "SpeedButton10",  "zhmotnostnhozlomku1",
+    "zdajahustomera1", "zdajaliehomera1"};
 
 struct Material {
   const char* list;

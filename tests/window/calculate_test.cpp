@@ -243,8 +243,10 @@ class TestCalculate : public QObject {
     QTest::addColumn<QString>("density");
     // 80 % by mass at 20 °C: 843.3839... kg/m3 with the legacy A2, 843.3861... with the official
     // one, worked out from the formula with exact rational arithmetic.
-    QTest::newRow("legacy, 1A-1 80 % at 20 °C") << false << "Destimer" << "843.38";
-    QTest::newRow("official, 1A-1 80 % at 20 °C") << true << "Destimer (OIML R 22)" << "843.39";
+    QTest::newRow("legacy, 1A-1 80 % at 20 °C") << false << "Destimer"
+                                                << "843.38";
+    QTest::newRow("official, 1A-1 80 % at 20 °C") << true << "Destimer (OIML R 22)"
+                                                  << "843.39";
   }
 
   // The window computes with the set it was made with and says which in its title; the command

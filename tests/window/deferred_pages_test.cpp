@@ -21,20 +21,20 @@ const destimer::DensityCoefficients& DefaultSet() {
 
 // What a person or a test can see of one named component, as one line of text.
 QString Describe(const QWidget* widget) {
-  QStringList parts{QString::fromLatin1(widget->metaObject()->className()),
-                    widget->objectName(),
-                    widget->parentWidget() ? widget->parentWidget()->objectName() : QString(),
-                    QStringLiteral("%1,%2 %3x%4")
-                        .arg(widget->x())
-                        .arg(widget->y())
-                        .arg(widget->width())
-                        .arg(widget->height()),
-                    QFontInfo(widget->font()).family(),
-                    QString::number(QFontInfo(widget->font()).pixelSize()),
-                    widget->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"),
-                    QString::number(widget->focusPolicy()),
-                    widget->isVisibleTo(widget->window()) ? QStringLiteral("visible")
-                                                          : QStringLiteral("hidden")};
+  QStringList parts{
+      QString::fromLatin1(widget->metaObject()->className()),
+      widget->objectName(),
+      widget->parentWidget() ? widget->parentWidget()->objectName() : QString(),
+      QStringLiteral("%1,%2 %3x%4")
+          .arg(widget->x())
+          .arg(widget->y())
+          .arg(widget->width())
+          .arg(widget->height()),
+      QFontInfo(widget->font()).family(),
+      QString::number(QFontInfo(widget->font()).pixelSize()),
+      widget->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"),
+      QString::number(widget->focusPolicy()),
+      widget->isVisibleTo(widget->window()) ? QStringLiteral("visible") : QStringLiteral("hidden")};
   if (const auto* label = qobject_cast<const QLabel*>(widget)) parts << label->text();
   if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
     parts << field->text() << (field->isReadOnly() ? QStringLiteral("read-only") : QString())

@@ -194,8 +194,8 @@ class TestMenu : public QObject {
     QTest::addColumn<QString>("title");
     QTest::newRow("official") << QStringList{"names", "--coefficients", "official"}
                               << "Destimer (OIML R 22)";
-    QTest::newRow("official, joined by =") << QStringList{"names", "--coefficients=official"}
-                                           << "Destimer (OIML R 22)";
+    QTest::newRow("official, joined by =")
+        << QStringList{"names", "--coefficients=official"} << "Destimer (OIML R 22)";
     QTest::newRow("official among ignored arguments")
         << QStringList{"names", "-style", "x", "--coefficients", "official", "y"}
         << "Destimer (OIML R 22)";

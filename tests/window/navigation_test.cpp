@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr int Popup = -1;
 const QString Filled = QStringLiteral("1.00");
 
@@ -247,7 +246,8 @@ class TestNavigation : public QObject {
     const QString fromAirData = QStringLiteral(
         "Vypočítať z atmosférického tlaku, teploty a vlhkosti vzduchu (strana 1A-6)");
     QTest::newRow("SpeedButton6, 1A-1 mass fraction")
-        << "SpeedButton6" << "Vypočítať z objemovej koncentrácie (strana 1A-3)";
+        << "SpeedButton6"
+        << "Vypočítať z objemovej koncentrácie (strana 1A-3)";
     QTest::newRow("SpeedButton7, 1A-3 volume concentration")
         << "SpeedButton7" << volumeConcentrationWays;
     QTest::newRow("SpeedButton8, 1A-5 density")
@@ -260,11 +260,14 @@ class TestNavigation : public QObject {
     QTest::newRow("SpeedButton10, 2-2 volume concentration")
         << "SpeedButton10" << volumeConcentrationWays;
     QTest::newRow("SpeedButton5, 2-2 factor Fb")
-        << "SpeedButton5" << "Vypočítať z materiálu meradla a teploty liehu (strana 2-3)";
+        << "SpeedButton5"
+        << "Vypočítať z materiálu meradla a teploty liehu (strana 2-3)";
     QTest::newRow("SpeedButton2, 2-4 factor Fb")
-        << "SpeedButton2" << "Vypočítať z materiálu meradla a teploty merania (strana 2-3)";
+        << "SpeedButton2"
+        << "Vypočítať z materiálu meradla a teploty merania (strana 2-3)";
     QTest::newRow("SpeedButton3, 2-4 coefficient kv")
-        << "SpeedButton3" << "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)";
+        << "SpeedButton3"
+        << "Vypočítať z objemovej koncentrácie a teploty liehu (strana 2-2)";
   }
 
   // Each pick button says in its tooltip which page or which choice it opens.
@@ -284,8 +287,8 @@ class TestNavigation : public QObject {
     const int ctrl = Qt::ControlModifier;
     // Shift+Tab arrives as Backtab.
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::newRow("Ctrl+Tab, 1A-1 to 1A-2, in a field") << int(Qt::Key_Tab) << ctrl << 0 << "Edit2"
-                                                        << 1;
+    QTest::newRow("Ctrl+Tab, 1A-1 to 1A-2, in a field")
+        << int(Qt::Key_Tab) << ctrl << 0 << "Edit2" << 1;
     QTest::newRow("Ctrl+Tab wraps, 2-4 to 1A-1") << int(Qt::Key_Tab) << ctrl << 13 << "Edit40" << 0;
     QTest::newRow("Ctrl+Tab, 1A-4 to 1A-5, in a material list")
         << int(Qt::Key_Tab) << ctrl << 3 << "ComboBox1" << 4;
@@ -299,8 +302,8 @@ class TestNavigation : public QObject {
         << int(Qt::Key_PageDown) << ctrl << 13 << "Edit43" << 0;
     QTest::newRow("Ctrl+PgUp, 2-3 to 2-2, in a material list")
         << int(Qt::Key_PageUp) << ctrl << 12 << "ComboBox2" << 11;
-    QTest::newRow("Ctrl+PgUp wraps, 1A-1 to 2-4") << int(Qt::Key_PageUp) << ctrl << 0 << "Edit2"
-                                                  << 13;
+    QTest::newRow("Ctrl+PgUp wraps, 1A-1 to 2-4")
+        << int(Qt::Key_PageUp) << ctrl << 0 << "Edit2" << 13;
   }
 
   // The paging keys of tabbed programs change the page wherever the keyboard is, and nothing

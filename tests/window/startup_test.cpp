@@ -1,10 +1,10 @@
 // The window after start-up: frame, components and their names, every page's texts, geometry,
 // fonts, focus order and the settings of the fields.
+#include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
-#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
