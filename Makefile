@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run asan-test fuzz-smoke package windows clean
+.PHONY: all deps configure build test run asan-test fuzz-smoke package windows format format-check clean
 
 all: build
 
@@ -37,6 +37,13 @@ package: build
 windows:
 	./scripts/install-deps.sh windows
 	./scripts/build-windows.sh
+
+# The layout of every C++ source, as .clang-format says (Google's, 100 columns).
+format-check: deps
+	./scripts/check-format.sh
+
+format: deps
+	./scripts/check-format.sh fix
 
 clean:
 	rm -rf build

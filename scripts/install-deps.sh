@@ -13,6 +13,7 @@ windows_packages=(
 
 packages=(
   cmake ninja-build make g++        # tool chain
+  clang-format                      # the layout check of the sources
   libgtest-dev libgmock-dev         # core and command-line tests
   qt6-base-dev libgl-dev            # the window (Widgets) and its Qt Test tests
   libbenchmark-dev                  # benchmarks
