@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# `make windows`: cross-builds the core and destimer-calc for 64-bit Windows (preset `windows`),
-# runs their tests under wine, checks that destimer-calc.exe prints byte for byte what the build
-# machine's destimer-calc prints, and packs build/windows/destimer-calc-VERSION-win64.zip.
+# `make windows`: cross-builds the core, destimer-calc and the window destimer.exe for 64-bit
+# Windows (preset `windows`), runs their tests under wine (the window's on a virtual X server),
+# checks that destimer-calc.exe prints byte for byte what the build machine's destimer-calc
+# prints, and packs build/windows/destimer-calc-VERSION-win64.zip.
 # Extra CMake arguments come in CMAKE_ARGS (as .ci/run passes -DDESTIMER_WARNINGS_AS_ERRORS=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +24,8 @@ if [ ! -d "$WINEPREFIX" ]; then
   echo "Preparing the wine prefix (the first start takes a while)"
   "$wine" wineboot --init
 fi
-ctest --preset windows
+# The window's tests create windows: wine needs an X server, a virtual one here.
+xvfb-run -a ctest --preset windows
 
 echo "Comparing destimer-calc.exe with the build machine's destimer-calc"
 exe=build/windows/cli/destimer-calc.exe
