@@ -33,7 +33,8 @@ fuzz-smoke: deps
 package: build
 	cd $(BUILD_DIR) && cpack
 
-# destimer-calc.exe for 64-bit Windows, tested under wine: build/windows/destimer-calc-*-win64.zip.
+# destimer.exe and destimer-calc.exe for 64-bit Windows, tested under wine:
+# build/windows/destimer-*-win64.zip and destimer-*-x64.msi.
 windows:
 	./scripts/install-deps.sh windows
 	./scripts/build-windows.sh

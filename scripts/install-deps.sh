@@ -9,6 +9,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix        # the cross compilers, with std::thread
   googletest                        # GoogleTest's sources, built for Windows
   wine64                            # runs the tests and the program
+  xvfb xauth                        # an X server for the window's tests under wine
+  librsvg2-bin icoutils             # destimer.exe's icon, drawn from packaging/destimer.svg
+  wixl                              # the MSI installer (msitools' wixl)
 )
 
 packages=(

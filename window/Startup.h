@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
-#include <span>
 
 #include "calc/coefficients.h"
+#include "form/Arguments.h"
 
 namespace destimer {
 
@@ -21,14 +20,5 @@ int RunDestimer(const char* programName, const DensityCoefficients& set,
                 const std::function<void(TForm1&)>& started = {});
 // The same with the pages' default set.
 int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started = {});
-
-// The set the program's arguments (those after its name) ask for: "--coefficients official" or
-// "--coefficients=official" the official set, "legacy" the legacy one, the last such request
-// winning; the pages' default set when there is none. A request that names no set (an unknown
-// name, or "--coefficients" as the last argument) chooses nothing and is reported on `errors`,
-// one line each, so that a mistyped name does not pass for the default. Every other argument is
-// ignored.
-const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments,
-                                                     std::ostream& errors);
 
 }  // namespace destimer

@@ -22,31 +22,31 @@
 
 #include "calc/catalogue.h"
 #include "calc/on66u.h"
+#include "form/Geometry.h"
 #include "window/DesignFont.h"
 #include "window/PickGlyph.h"
 
 namespace destimer {
 namespace {
 
-// Geometry of the design, in pixels at 96 dpi.
-constexpr QSize ClientArea(432, 320);
-constexpr QRect PageControlArea(0, 8, 433, 313);
-constexpr int HeadingLeft = 8;
-constexpr int HeadingTop = 8;
-constexpr int HeadingLineStep = 16;
-// Labels get their box from the design instead of from their text: a line of the 12-pixel font
-// across the page. A label's text ends at least LabelGap before its field (in a condensed face
-// where the design's face is too wide).
-constexpr int TextLineHeight = 16;
-constexpr int LabelLeft = 8;
-constexpr int FieldLeft = 296;
-constexpr int LabelGap = 4;
-constexpr QSize FieldSize(105, 21);
-constexpr int PickLeft = 405;
-constexpr QSize PickSize(19, 19);
-constexpr QSize GlyphSize(16, 16);
-constexpr QRect CalculateArea(344, 228, 75, 25);
-constexpr QRect BackArea(264, 228, 75, 25);
+// Geometry of the design (form/Geometry.h), in pixels at 96 dpi.
+constexpr QSize ToQt(form::Size size) { return {size.width, size.height}; }
+constexpr QRect ToQt(form::Area area) { return {area.left, area.top, area.width, area.height}; }
+constexpr QSize ClientArea = ToQt(form::ClientArea);
+constexpr QRect PageControlArea = ToQt(form::PageControlArea);
+using form::FieldLeft;
+using form::HeadingLeft;
+using form::HeadingLineStep;
+using form::HeadingTop;
+using form::LabelGap;
+using form::LabelLeft;
+using form::PickLeft;
+using form::TextLineHeight;
+constexpr QSize FieldSize = ToQt(form::FieldSize);
+constexpr QSize PickSize = ToQt(form::PickSize);
+constexpr QSize GlyphSize = ToQt(form::GlyphSize);
+constexpr QRect CalculateArea = ToQt(form::CalculateArea);
+constexpr QRect BackArea = ToQt(form::BackArea);
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,0 +1,119 @@
+// The main window on the plain Win32 API (Common Controls v6): the fourteen pages of form/Pages.h
+// in a tab control, the menu bar and the pop-up menu of form/Menus.h, all run by the model
+// form::Form.
+//
+// Data flow, as in the Qt window: a control's notification (EN_CHANGE, BN_CLICKED, CBN_SELCHANGE,
+// a menu's WM_COMMAND) goes to the model by the control's design name; the model answers with what
+// changed, and apply() writes that into the controls. Every text and selection the controls come
+// to show is told back to the model, so the two always agree. Control IDs: win32/ControlIds.h.
+//
+// Layout: each page is a panel, a child of the main window over the tab control's display area,
+// holding that page's controls; only the panel of the page in front is visible. Positions are the
+// design's (form/Geometry.h, 96 dpi) scaled to the window's monitor, and follow a change of its
+// DPI (WM_DPICHANGED).
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "form/Form.h"
+
+namespace destimer::win32 {
+
+class MainWindow {
+ public:
+  // The window, created hidden, every control built and every text written (FormCreate); its
+  // pages compute with `set`.
+  explicit MainWindow(const DensityCoefficients& set);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Shows the window centred on its monitor's work area.
+  void Show(int showCommand);
+
+  HWND Handle() const { return hwnd_; }
+  // The control of a design name ("Edit26", "ComboBox1", "SpeedButton6"), or nullptr.
+  HWND Control(std::string_view name) const;
+  HWND TabControl() const { return tab_; }
+  HWND PagePanel(int page) const { return panels_.at(static_cast<std::size_t>(page)); }
+  HMENU PopupMenu() const { return popup_; }
+  int CurrentPage() const;
+  UINT Dpi() const { return dpi_; }
+
+  // What the window does with a message before the dialog navigation (Tab, Shift+Tab): the page
+  // keys Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp. True when the message was used.
+  bool PreTranslate(const MSG& message);
+
+  // Hands a message of the thread's queue to the window: the page keys, the dialog navigation,
+  // then the usual translation and dispatch.
+  void Dispatch(MSG& message);
+
+  // Every modal box (the error box, the floating-point report, the About box) goes through here,
+  // so that tests can read a box instead of a person pressing OK.
+  std::function<void(const std::wstring& title, const std::wstring& text, form::Icon icon)>
+      showMessage;
+
+  // Opens the pop-up menu at a screen point; a chosen item arrives as WM_COMMAND with its ID.
+  std::function<void(HMENU menu, POINT at)> openPopupMenu;
+
+ private:
+  enum class Role { heading, label, input, result, list, pick, button };
+  struct Part {
+    std::string_view name;
+    HWND hwnd = nullptr;
+    int page = 0;
+    Role role = Role::label;
+    RECT design{};  // within the page, 96 dpi
+    std::wstring toolTip;
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void createMenus();
+  void createPages();
+  void createFonts();
+  void layOut();
+  int scale(int designPixels) const;
+
+  void command(int id, int code);
+  void showPage(int page);
+  void stepPage(int step);
+  void apply(const form::Changes& changes);
+  void drawPick(const DRAWITEMSTRUCT& item) const;
+
+  form::Form model_;
+  HWND hwnd_ = nullptr;
+  HWND tab_ = nullptr;
+  HWND toolTips_ = nullptr;
+  HMENU menuBar_ = nullptr;
+  HMENU popup_ = nullptr;
+  std::vector<HWND> panels_;
+  std::vector<Part> controls_;
+  std::unordered_map<std::string_view, std::size_t> byName_;
+  std::unordered_map<int, std::size_t> byId_;
+  UINT dpi_ = 96;
+  HFONT labelFont_ = nullptr;
+  HFONT boldFont_ = nullptr;
+  std::vector<HFONT> condensedFonts_;  // labels too wide for the design's face
+  bool applying_ = false;
+  bool quitOnDestroy_ = true;
+  int exitStatus_ = 0;
+};
+
+// The thread's message loop for `window`; returns the status of WM_QUIT: 0 when the window was
+// closed, form::ExitStatus after "Ukončiť".
+int RunMessageLoop(MainWindow& window);
+
+}  // namespace destimer::win32

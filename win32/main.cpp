@@ -1,0 +1,42 @@
+// destimer.exe: the Win32 window. One argument counts, "--coefficients official", which makes the
+// pages compute with the official coefficients of OIML R 22; everything else comes from the window.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/extended_precision.h"
+#include "calc/text.h"
+#include "form/Arguments.h"
+#include "win32/MainWindow.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  // Every result is defined in the x87 extended format, which Windows does not start threads in.
+  destimer::SetExtendedPrecision();
+
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; wide && i < count; ++i) {
+    const std::wstring_view argument = wide[i];
+    arguments.push_back(destimer::Utf8FromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(argument.data()), argument.size())));
+  }
+  LocalFree(wide);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  // A mistyped set is reported where a console can show it; the window starts all the same.
+  const destimer::DensityCoefficients& set =
+      destimer::CoefficientsFromArguments(pointers, std::cerr);
+
+  destimer::win32::MainWindow window(set);
+  window.Show(showCommand);
+  return destimer::win32::RunMessageLoop(window);
+}
