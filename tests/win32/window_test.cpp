@@ -166,7 +166,11 @@ class Window {
     keys[VK_CONTROL] = ctrl ? 0x80 : 0;
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(keys);
-    MSG message{GetFocus() ? GetFocus() : window.Handle(), WM_KEYDOWN, virtualKey, 1};
+    MSG message{};
+    message.hwnd = GetFocus() ? GetFocus() : window.Handle();
+    message.message = WM_KEYDOWN;
+    message.wParam = virtualKey;
+    message.lParam = 1;
     window.Dispatch(message);
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
