@@ -15,6 +15,7 @@
 #include "calc/extended_precision.h"
 #include "calc/text.h"
 #include "form/Arguments.h"
+#include "win32/FirstFrameReport.h"
 #include "win32/MainWindow.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
@@ -38,5 +39,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
 
   destimer::win32::MainWindow window(set);
   window.Show(showCommand);
+  if (destimer::win32::ReportFirstFrame(window.Handle())) return 0;
   return destimer::win32::RunMessageLoop(window);
 }

@@ -1,0 +1,53 @@
+// The start-up bench's probe (bench/startup_windows.sh), shared by destimer.exe and the bench's
+// bare window so that both are timed by the same code. It does nothing unless the environment
+// variable DESTIMER_FIRST_FRAME_REPORT names a file: then, once the window is shown, the program
+// handles what its queue holds until nothing is left, which is when every control has painted
+// (PeekMessage hands out WM_PAINT while any part of a window is invalid), writes a line to that
+// file and ends instead of waiting for its user:
+//   microseconds from the process's creation to then, processor microseconds used by then,
+//   the window's width and height
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace destimer::win32 {
+
+inline std::int64_t Ticks(const FILETIME& time) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
+}
+
+// True when the report was written and the program is to end.
+inline bool ReportFirstFrame(HWND window) {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableW(L"DESTIMER_FIRST_FRAME_REPORT", path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return false;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  GdiFlush();
+  FILETIME now{};
+  GetSystemTimePreciseAsFileTime(&now);
+  FILETIME created{}, exited{}, kernel{}, user{};
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  if (FILE* out = _wfopen(path, L"w")) {
+    std::fprintf(out, "%lld %lld %ld %ld\n",
+                 static_cast<long long>((Ticks(now) - Ticks(created)) / 10),
+                 static_cast<long long>((Ticks(kernel) + Ticks(user)) / 10),
+                 frame.right - frame.left, frame.bottom - frame.top);
+    std::fclose(out);
+  }
+  return true;
+}
+
+}  // namespace destimer::win32
