@@ -3,7 +3,9 @@
 // variable DESTIMER_FIRST_FRAME_REPORT names a file: then, once the window is shown, the program
 // handles what its queue holds until nothing is left, which is when every control has painted
 // (PeekMessage hands out WM_PAINT while any part of a window is invalid), writes a line to that
-// file and ends instead of waiting for its user:
+// file and ends instead of waiting for its user. Its loop dispatches without RunOnce, so
+// destimer.exe's hidden pages, which RunOnce builds once no paint is left, are not built: the
+// figure is the first frame a user sees, not the whole window. The line:
 //   microseconds from the process's creation to then, processor microseconds used by then,
 //   the window's width and height
 #pragma once

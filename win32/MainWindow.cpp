@@ -59,7 +59,7 @@ RECT Rect(const form::Area& area) { return Rect(area.left, area.top, area.width,
 
 }  // namespace
 
-MainWindow::MainWindow(const DensityCoefficients& set) : model_(set) {
+MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set) {
   static const bool registered = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES |
                                                        ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
@@ -109,7 +109,9 @@ MainWindow::MainWindow(const DensityCoefficients& set) : model_(set) {
     item.pszText = caption.data();
     SendMessageW(tab_, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
   }
-  createPages();
+  createPanels();
+  const int pages = build == Build::allPages ? form::PageCount : 1;
+  while (builtPages_ < pages) createPage(builtPages_);
   // The pages lie over the tab control's display area.
   SetWindowPos(tab_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   createFonts();
@@ -184,9 +186,21 @@ void MainWindow::createMenus() {
   for (const form::MenuItem& item : form::PopupMenu().items) append(popup_, item);
 }
 
-// Every page's panel and controls, in the order of the Qt window's focus chain: the fields top to
-// bottom, then "Vypočítať", then "Návrat". Positions and fonts come from layOut().
-void MainWindow::createPages() {
+// Every page's panel, empty, and the tool tips of the pick buttons that createPage adds.
+void MainWindow::createPanels() {
+  for (int page = 0; page < form::PageCount; ++page) {
+    panels_.push_back(CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, 0, 0, 0, 0,
+                                      hwnd_, nullptr, Instance(), this));
+  }
+  toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                              nullptr, Instance(), nullptr);
+}
+
+// The next page's controls, in the order of the Qt window's focus chain: the fields top to
+// bottom, then "Vypočítať", then "Návrat". Positions and fonts come from placeControl().
+void MainWindow::createPage(int page) {
+  const std::size_t first = controls_.size();
   const auto add = [this](int page, std::string_view name, Role role, const wchar_t* windowClass,
                           DWORD style, DWORD extendedStyle, const RECT& design,
                           const wchar_t* text = L"") {
@@ -201,10 +215,8 @@ void MainWindow::createPages() {
     return control;
   };
 
-  for (int page = 0; page < form::PageCount; ++page) {
+  {
     const form::Page& description = form::Pages()[static_cast<std::size_t>(page)];
-    panels_.push_back(CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, 0, 0, 0, 0,
-                                      hwnd_, nullptr, Instance(), this));
     int headingTop = form::HeadingTop;
     for (const form::HeadingLine& line : description.heading) {
       add(page, line.label, Role::heading, L"STATIC", SS_LEFT | SS_NOPREFIX, 0,
@@ -253,10 +265,8 @@ void MainWindow::createPages() {
     }
   }
 
-  toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
-                              nullptr, Instance(), nullptr);
-  for (const Part& control : controls_) {
+  for (std::size_t index = first; index < controls_.size(); ++index) {
+    const Part& control = controls_[index];
     if (control.role != Role::pick) continue;
     std::wstring text = Wide(form::PickToolTip(control.name));
     TTTOOLINFOW tool{};
@@ -267,6 +277,39 @@ void MainWindow::createPages() {
     tool.lpszText = text.data();
     SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  ++builtPages_;
+}
+
+void MainWindow::FinishPages() {
+  if (PagesFinished()) return;
+  const std::size_t first = controls_.size();
+  while (!PagesFinished()) createPage(builtPages_);
+  // What apply() kept for these controls, written as apply() would have, in its order.
+  const bool nested = std::exchange(applying_, true);
+  for (std::size_t index = first; index < controls_.size(); ++index) {
+    const Part& control = controls_[index];
+    const std::string name(control.name);
+    if (const auto text = unbuiltTexts_.find(name); text != unbuiltTexts_.end()) {
+      const std::wstring wide = Wide(text->second);
+      SetWindowTextW(control.hwnd, wide.c_str());
+    }
+    if (const auto list = unbuiltLists_.find(name); list != unbuiltLists_.end()) {
+      for (const char* item : list->second) {
+        const std::wstring wide = Wide(item);
+        SendMessageW(control.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+      }
+    }
+    if (const auto selection = unbuiltSelections_.find(name);
+        selection != unbuiltSelections_.end()) {
+      SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(selection->second), 0);
+    }
+  }
+  applying_ = nested;
+  unbuiltTexts_.clear();
+  unbuiltLists_.clear();
+  unbuiltSelections_.clear();
+  // Labels are fitted to their texts, just written.
+  for (std::size_t index = first; index < controls_.size(); ++index) placeControl(index);
 }
 
 // The system's message face at the design's pixel height for the window's DPI: regular for the
@@ -288,8 +331,8 @@ void MainWindow::createFonts() {
   boldFont_ = CreateFontIndirectW(&face);
 }
 
-// Places every control for the current DPI. A label whose text would run into its field gets the
-// same face drawn narrower, as far as it needs.
+// Places the tab control, the pages and every control built for the current DPI, and sizes the
+// window to them.
 void MainWindow::layOut() {
   for (HFONT font : condensedFonts_) DeleteObject(font);
   condensedFonts_.clear();
@@ -316,7 +359,32 @@ void MainWindow::layOut() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  for (const Part& control : controls_) {
+  for (std::size_t index = 0; index < controls_.size(); ++index) placeControl(index);
+
+  const int clientWidth = std::max(scale(form::ClientArea.width), static_cast<int>(tabArea.right));
+  const int clientHeight =
+      std::max(scale(form::ClientArea.height), static_cast<int>(tabArea.bottom));
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectExForDpi(&outer, WindowStyle, TRUE, 0, dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The menu bar may take another height than AdjustWindowRectEx assumed: the client area gets
+  // its size all the same.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  if (client.bottom < clientHeight || client.right < clientWidth) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + clientWidth - client.right,
+                 outer.bottom - outer.top + clientHeight - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// Places a control for the current DPI. A label whose text would run into its field gets the
+// same face drawn narrower, as far as it needs.
+void MainWindow::placeControl(std::size_t index) {
+  const Part& control = controls_[index];
+  {
     const RECT& d = control.design;
     int height = scale(d.bottom - d.top);
     HFONT font = control.role == Role::label ? labelFont_ : boldFont_;
@@ -360,24 +428,6 @@ void MainWindow::layOut() {
                    std::max(1, scale(d.bottom - d.top) - ListFrame));
     }
   }
-
-  const int clientWidth = std::max(scale(form::ClientArea.width), static_cast<int>(tabArea.right));
-  const int clientHeight =
-      std::max(scale(form::ClientArea.height), static_cast<int>(tabArea.bottom));
-  RECT outer{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectExForDpi(&outer, WindowStyle, TRUE, 0, dpi_);
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // The menu bar may take another height than AdjustWindowRectEx assumed: the client area gets
-  // its size all the same.
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  if (client.bottom < clientHeight || client.right < clientWidth) {
-    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + clientWidth - client.right,
-                 outer.bottom - outer.top + clientHeight - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -509,6 +559,7 @@ void MainWindow::command(int id, int code) {
 // was on the page that goes, moves to the new page's first field.
 void MainWindow::showPage(int page) {
   if (page < 0 || page >= form::PageCount) return;
+  if (page >= builtPages_) FinishPages();
   HWND focus = GetFocus();
   const bool hadFocus = focus && (focus == hwnd_ || IsChild(hwnd_, focus));
   SendMessageW(tab_, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
@@ -559,10 +610,17 @@ void MainWindow::apply(const form::Changes& changes) {
     if (HWND control = Control(change.component)) {
       const std::wstring text = Wide(change.text);
       SetWindowTextW(control, text.c_str());
+    } else if (!PagesFinished()) {
+      unbuiltTexts_[std::string(change.component)] = change.text;
     }
   }
   for (const form::ListItems& items : changes.lists) {
     HWND list = Control(items.list);
+    if (!list && !PagesFinished()) {
+      unbuiltLists_[std::string(items.list)].assign(items.items.begin(), items.items.end());
+      unbuiltSelections_.erase(std::string(items.list));
+      continue;
+    }
     SendMessageW(list, CB_RESETCONTENT, 0, 0);
     for (const char* item : items.items) {
       const std::wstring text = Wide(item);
@@ -570,6 +628,8 @@ void MainWindow::apply(const form::Changes& changes) {
     }
   }
   for (const form::Selection& selection : changes.selections) {
+    if (!Control(selection.list) && !PagesFinished())
+      unbuiltSelections_[std::string(selection.list)] = selection.index;
     SendMessageW(Control(selection.list), CB_SETCURSEL, static_cast<WPARAM>(selection.index), 0);
     model_.Selected(selection.list, selection.index);
   }
@@ -617,9 +677,37 @@ void MainWindow::drawPick(const DRAWITEMSTRUCT& item) const {
   DeleteObject(pen);
 }
 
+namespace {
+
+// What a user's hand sends: keys and clicks, on a control or on the window's frame and menu bar.
+bool IsInput(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_INPUT;
+}
+
+}  // namespace
+
+bool RunOnce(MainWindow& window, MSG& message) {
+  if (window.PagesFinished()) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+  } else if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // Nothing left to paint: the first frame is complete, the rest is built before anything else.
+    window.FinishPages();
+    return true;
+  } else if (message.message == WM_QUIT) {
+    return false;
+  } else if (IsInput(message.message)) {
+    window.FinishPages();
+  }
+  window.Dispatch(message);
+  return true;
+}
+
 int RunMessageLoop(MainWindow& window) {
   MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) window.Dispatch(message);
+  while (RunOnce(window, message)) {
+  }
   return static_cast<int>(message.wParam);
 }
 

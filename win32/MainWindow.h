@@ -31,15 +31,24 @@ namespace destimer::win32 {
 
 class MainWindow {
  public:
-  // The window, created hidden, every control built and every text written (FormCreate); its
-  // pages compute with `set`.
-  explicit MainWindow(const DensityCoefficients& set);
+  // Which pages' controls the constructor builds: all of them, or only the front page's, so that
+  // the window's first frame comes sooner; FinishPages() then builds the rest.
+  enum class Build { allPages, frontPageOnly };
+
+  // The window, created hidden, the controls of `build` built and every text written
+  // (FormCreate); its pages compute with `set`.
+  explicit MainWindow(const DensityCoefficients& set, Build build = Build::allPages);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Shows the window centred on its monitor's work area.
   void Show(int showCommand);
+
+  // Builds the pages the constructor left out, with the texts the model has given them by now;
+  // afterwards the window is the one Build::allPages makes. Does nothing the second time.
+  void FinishPages();
+  bool PagesFinished() const { return builtPages_ == form::PageCount; }
 
   HWND Handle() const { return hwnd_; }
   // The control of a design name ("Edit26", "ComboBox1", "SpeedButton6"), or nullptr.
@@ -82,9 +91,11 @@ class MainWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void createMenus();
-  void createPages();
+  void createPanels();
+  void createPage(int page);
   void createFonts();
   void layOut();
+  void placeControl(std::size_t index);
   int scale(int designPixels) const;
 
   void command(int id, int code);
@@ -107,10 +118,21 @@ class MainWindow {
   HFONT labelFont_ = nullptr;
   HFONT boldFont_ = nullptr;
   std::vector<HFONT> condensedFonts_;  // labels too wide for the design's face
+  int builtPages_ = 0;                 // pages 0 to builtPages_ - 1 have their controls
+  // What the model wrote to controls not built yet, by design name: given them when built.
+  std::unordered_map<std::string, std::string> unbuiltTexts_;
+  std::unordered_map<std::string, std::vector<const char*>> unbuiltLists_;
+  std::unordered_map<std::string, int> unbuiltSelections_;
   bool applying_ = false;
   bool quitOnDestroy_ = true;
   int exitStatus_ = 0;
 };
+
+// Takes one message of the thread's queue and hands it to `window`; false on WM_QUIT, with the
+// status in message.wParam. While the window's pages are unfinished it does not wait: once no
+// paint is pending (the first frame is on screen) it builds them, and it builds them before any
+// input, so that no key or click reaches a page that is not there yet.
+bool RunOnce(MainWindow& window, MSG& message);
 
 // The thread's message loop for `window`; returns the status of WM_QUIT: 0 when the window was
 // closed, form::ExitStatus after "Ukončiť".

@@ -37,7 +37,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   const destimer::DensityCoefficients& set =
       destimer::CoefficientsFromArguments(pointers, std::cerr);
 
-  destimer::win32::MainWindow window(set);
+  // The hidden pages are built once the first frame is on screen (RunMessageLoop).
+  destimer::win32::MainWindow window(set, destimer::win32::MainWindow::Build::frontPageOnly);
   window.Show(showCommand);
   if (destimer::win32::ReportFirstFrame(window.Handle())) return 0;
   return destimer::win32::RunMessageLoop(window);
