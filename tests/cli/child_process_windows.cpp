@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "child_process.h"
 
@@ -96,10 +97,20 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view i
   startup.hStdInput = in.handle();
   startup.hStdOutput = out.handle();
   startup.hStdError = err.handle();
+  // Wine on a loaded machine now and then fails to start a process at all; that says nothing of
+  // the program under test, so a start is tried a few times before the run counts as failed.
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process)) {
-    throw std::runtime_error("cannot start " + program);
+  constexpr int Attempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       nullptr, &startup, &process)) {
+      break;
+    }
+    if (attempt == Attempts) {
+      throw std::runtime_error("cannot start " + program + " (error " +
+                               std::to_string(GetLastError()) + ")");
+    }
+    Sleep(200 * attempt);
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD exitCode = 0;
