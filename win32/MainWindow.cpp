@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "calc/on66u.h"
-#include "calc/text.h"
 #include "form/Geometry.h"
 #include "form/Menus.h"
 #include "form/Pages.h"
 #include "win32/ControlIds.h"
+#include "win32/WideText.h"
 
 namespace destimer::win32 {
 namespace {
@@ -32,19 +32,7 @@ constexpr COLORREF GlyphColour = RGB(0, 0, 128);
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-std::wstring Wide(std::string_view utf8) {
-  const std::u16string text = Utf16FromUtf8(utf8);
-  return {text.begin(), text.end()};
-}
-
-std::string Utf8(HWND control) {
-  const int length = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int read = GetWindowTextW(control, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(read, 0)));
-  return Utf8FromUtf16(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
+std::string Utf8(HWND control) { return win32::Utf8(WindowText(control)); }
 
 UINT WindowDpi(HWND hwnd) {
   const UINT dpi = GetDpiForWindow(hwnd);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "calc/extended_precision.h"
-#include "calc/text.h"
 #include "form/Arguments.h"
 #include "win32/FirstFrameReport.h"
 #include "win32/MainWindow.h"
+#include "win32/WideText.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   // Every result is defined in the x87 extended format, which Windows does not start threads in.
@@ -26,9 +26,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
   for (int i = 1; wide && i < count; ++i) {
-    const std::wstring_view argument = wide[i];
-    arguments.push_back(destimer::Utf8FromUtf16(
-        std::u16string_view(reinterpret_cast<const char16_t*>(argument.data()), argument.size())));
+    arguments.push_back(destimer::win32::Utf8(wide[i]));
   }
   LocalFree(wide);
   std::vector<char*> pointers;

@@ -14,18 +14,12 @@
 #include "calc/extended_precision.h"
 #include "form/Pages.h"
 #include "win32/MainWindow.h"
+#include "win32/WideText.h"
 // After windows.h, which it needs.
 #include <commctrl.h>
 
 namespace destimer::win32::test {
 namespace {
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // Every child window of `parent` and theirs, in Z order (which is the Tab order): class, ID, text,
 // place within its parent, styles (visibility and Tab stop among them), font, and a list's items

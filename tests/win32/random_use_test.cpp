@@ -19,12 +19,12 @@
 #include "calc/catalogue.h"
 #include "calc/coefficients.h"
 #include "calc/extended_precision.h"
-#include "calc/text.h"
 #include "calc/vypocty.h"
 #include "form/Menus.h"
 #include "form/Pages.h"
 #include "win32/ControlIds.h"
 #include "win32/MainWindow.h"
+#include "win32/WideText.h"
 // After windows.h, which it needs.
 #include <commctrl.h>
 
@@ -36,23 +36,6 @@ using form::FieldKind;
 unsigned long Setting(const char* name, unsigned long fallback) {
   const char* value = std::getenv(name);
   return value ? std::strtoul(value, nullptr, 10) : fallback;
-}
-
-std::wstring Wide(std::string_view utf8) {
-  const std::u16string text = Utf16FromUtf8(utf8);
-  return {text.begin(), text.end()};
-}
-
-std::string Utf8(std::wstring_view text) {
-  return Utf8FromUtf16(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 // Shown in a failure: short, and with what cannot be printed spelled out.

@@ -18,11 +18,11 @@
 #include "calc/catalogue.h"
 #include "calc/coefficients.h"
 #include "calc/extended_precision.h"
-#include "calc/text.h"
 #include "form/Menus.h"
 #include "form/Pages.h"
 #include "win32/ControlIds.h"
 #include "win32/MainWindow.h"
+#include "win32/WideText.h"
 // After windows.h, which it needs.
 #include <commctrl.h>
 
@@ -30,23 +30,6 @@ namespace destimer::win32::test {
 namespace {
 
 using form::FieldKind;
-
-std::wstring Wide(std::string_view utf8) {
-  const std::u16string text = Utf16FromUtf8(utf8);
-  return {text.begin(), text.end()};
-}
-
-std::string Utf8(std::wstring_view text) {
-  return Utf8FromUtf16(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-}
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> fields;
