@@ -8,24 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "calc/oiml_grid.h"
 #include "cli/commands.h"
 
 namespace destimer::cli {
 
-// One axis of a whole-table export: FROM:TO:STEP. The labels are written with `decimals`
-// decimals, the fewest that show FROM and STEP exactly (at most 9).
-struct Grid {
-  double first = 0;
-  double last = 0;
-  double step = 0;
-  int decimals = 0;
-};
-
-// The grid a text "FROM:TO:STEP" describes (',' or '.' as the decimal point), or a usage message
-// when it is no grid: not three numbers, a step that is not positive, TO below FROM, or more than
-// MaxGridPoints points.
-inline constexpr int MaxGridPoints = 100'000;
-std::optional<Grid> ParseGrid(std::string_view text, std::string& message);
+using oiml::Grid;
+using oiml::MaxGridPoints;
+using oiml::MaxTableCells;
+using oiml::ParseGrid;
 
 // How oiml-table lays a table out: the grids of --rows and --columns (the table's defaults when
 // empty) and --decimal-comma.
@@ -35,14 +26,10 @@ struct TableLayout {
   bool decimalComma = false;
 };
 
-// The whole table `name` as ';'-separated lines. The header is ';' and the column arguments (the
-// temperatures) of a two-argument table, ';' and the result's name for a one-argument table; then
-// one line per row argument: its label and the cells. A cell is exactly what `oiml TABLE ROW
-// COLUMN` prints for the labels as written, "-" outside the table's domain (where `oiml` rejects
-// the arguments). Writes nothing and returns a usage message for an unknown table, a --columns
-// grid given to a one-argument table, or more than MaxTableCells cells; a floating-point error
-// stops the table at the line it happened in and is returned as the outcome.
-inline constexpr long MaxTableCells = 1'000'000;
+// The whole table `name` as ';'-separated lines (oiml::WriteTable). Writes nothing and returns a
+// usage message for an unknown table, a --columns grid given to a one-argument table, or more than
+// MaxTableCells cells; a floating-point error stops the table at the line it happened in and is
+// returned as the outcome.
 Answer WriteOimlTable(std::string_view name, const Choices& choices, const TableLayout& layout,
                       std::ostream& out);
 
