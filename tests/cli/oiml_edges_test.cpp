@@ -52,8 +52,7 @@ auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 const std::string NoOutput;
 
-// One below, at and one beyond each limit. IIIa at 100 % mass: 789.24 * q(100) / 100, printed
-// with six decimals in the standard's own example of IIIb (99.999889).
+// At and one beyond each limit. IIIb at 100 % mass: 99.999889 % vol.
 const EdgeCase limits[] = {
     {"SixDecimalsAreTheMost", {"--decimals", "6", "oiml", "IIIb", "100"}, 0, "99.999889\n"},
     {"SevenDecimalsAreTooMany", {"--decimals", "7", "oiml", "IIIb", "100"}, 2, NoOutput},
@@ -79,11 +78,12 @@ const EdgeCase limits[] = {
      0,
      std::nullopt,
      1001,
-     "1000" + [] {
-       std::string dashes;
-       for (int i = 0; i < 1000; ++i) dashes += ";-";
-       return dashes;
-     }()},
+     "1000" +
+         [] {
+           std::string dashes;
+           for (int i = 0; i < 1000; ++i) dashes += ";-";
+           return dashes;
+         }()},
     {"AMillionAndAThousandCells",
      {"--rows", "1:1000:1", "--columns", "1:1001:1", "oiml-table", "I"},
      2,

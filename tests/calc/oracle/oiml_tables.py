@@ -71,5 +71,7 @@ if __name__ == "__main__":
         show(f"XIIb {q} {t}", xii(p, F(q), F(t)))
     # A glass at the edge of its sense: alpha = -1/64 at 40 degrees C gives 1 + alpha 20 = 0.6875.
     show("IXa 600 40 alpha -1/64", p_of_rho(F(600) / F("0.6875"), F(40)))
-    for p in [F("40.5"), F(41)]:
-        show(f"IIIa {p}", rho20(p))
+    show("IIIb 100", q_of(F(100)))
+    for p in ["0", "0.1", "0.2", "0.3", "0.100000001", "0.100000002", "0.100000003", "40.5", "41"]:
+        show(f"IIIa {p}", rho20(F(p)))
+    show("Va 998.000001", p_of_rho(F("998.000001"), F(20)))
