@@ -59,11 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
 // alpha = -1/64 at 40 degrees C: 1 + alpha (t - 20) = 0.6875, far from the usual glass but still
 // a positive expansion, so the reading 600 stands for the true density 872.727...
 INSTANTIATE_TEST_SUITE_P(Glass, AwayFrom20,
-                         testing::Values(AwayCase{"IXa_600_40_strange_glass",
-                                                  "IXa",
-                                                  {600, 40},
-                                                  -1.0 / 64,
-                                                  "60.583442"}),
+                         testing::Values(AwayCase{
+                             "IXa_600_40_strange_glass", "IXa", {600, 40}, -1.0 / 64, "60.583442"}),
                          testing_support::CaseName());
 
 // alpha = 1/16 at 4 degrees C makes 1 + alpha (t - 20) exactly 0: no instrument expands so, and
