@@ -250,7 +250,12 @@ int GridSize(double first, double last, double step) {
   if (!(step > 0 && last >= first)) return 0;
   const long double intervals = (static_cast<long double>(last) - first) / step;
   if (!(intervals < std::numeric_limits<int>::max() - 1)) return 0;
-  return static_cast<int>(std::floor(intervals + 1e-9L)) + 1;
+  // FROM and TO are the doubles nearest their decimals, each off by up to half a unit in its last
+  // place: with steps of 1e-9, 0.1:0.100000007 comes out 3.7e-9 steps short of 7. A last point
+  // that close still counts.
+  const long double slack = 1e-9L + (std::fabs(static_cast<long double>(first)) + std::fabs(last)) *
+                                        std::numeric_limits<double>::epsilon() / step;
+  return static_cast<int>(std::floor(intervals + slack)) + 1;
 }
 
 double GridPoint(double first, double step, int index) {

@@ -81,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BlendCase{"uneven", 30, 63.5, 70, 12.25, true, "27.83", "99.27", "0.73"},
                     BlendCase{"both_empty", 0, 40, 0, 60, false, "-", "-", "-"},
                     BlendCase{"negative_volume", -5, 40, 10, 60, false, "-", "-", "-"},
-                    BlendCase{"strength_above", 5, 100.5, 10, 60, false, "-", "-", "-"}),
+                    BlendCase{"strength_above", 5, 100.5, 10, 60, false, "-", "-", "-"},
+                    BlendCase{"second_strength_above", 5, 60, 10, 100.5, false, "-", "-", "-"},
+                    BlendCase{"second_strength_below", 5, 60, 10, -0.5, false, "-", "-", "-"},
+                    BlendCase{"second_empty_strength_above", 5, 60, 0, 100.5, false, "-", "-",
+                              "-"}),
     testing_support::CaseName());
 
 // Mass: the spirit plus the water has the final mass; ethanol: the final mass at the lower

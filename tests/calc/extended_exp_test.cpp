@@ -1,5 +1,6 @@
 // The core's extended exponential against correctly rounded values from 60-digit decimal
-// arithmetic (data/make_exp_reference.py), and its flags at the ends of the range.
+// arithmetic (data/make_exp_reference.py), against its own steps worked in exact rational
+// arithmetic (data/make_exp_steps_reference.py), and its flags at the ends of the range.
 #include "calc/extended_exp.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ struct Reference {
 constexpr Reference References[] = {
 #include "tests/calc/data/extended_exp_reference.inc"
 };
+// The same pairs, the exponential's steps each rounded to extended: the exact result.
+constexpr Reference StepReferences[] = {
+#include "tests/calc/data/extended_exp_steps_reference.inc"
+};
 
 std::string Hex(long double v) {
   char text[64];
@@ -44,6 +49,16 @@ TEST(ExtendedExp, IsWithinOneUnitInTheLastPlaceOfTheCorrectlyRoundedValue) {
     const long double got = ExtendedExp(r.x);
     EXPECT_LE(std::fabs(got - r.exp), UnitInLastPlace(r.exp))
         << "x = " << Hex(r.x) << ": got " << Hex(got) << ", e^x = " << Hex(r.exp);
+  }
+}
+
+// Bit for bit: a table entry, constant or series term off by less than the unit that the test
+// above allows still changes the last bit of some results of its part of the range.
+TEST(ExtendedExp, GivesExactlyTheResultOfItsStepsForEveryTableEntry) {
+  for (const Reference& r : StepReferences) {
+    const long double got = ExtendedExp(r.x);
+    EXPECT_EQ(got, r.exp) << "x = " << Hex(r.x) << ": got " << Hex(got) << ", steps give "
+                          << Hex(r.exp);
   }
 }
 

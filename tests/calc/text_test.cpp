@@ -68,6 +68,39 @@ TEST(Utf8FromUtf16, KeepsALoneLowSurrogate) {
   ExpectRoundTrip(std::u16string{char16_t{0xDE00}, char16_t{0xD83D}}, "\xED\xB8\x80\xED\xA0\xBD");
 }
 
+// The ends of each UTF-8 length and of the surrogate ranges, written out from the encoding rules:
+// U+07FF 110 11111, 10 111111; U+0800 1110 0000, 10 100000, 10 000000; a high half D800..DBFF
+// and a low half DC00..DFFF make 0x10000 + (high - D800) * 0x400 + (low - DC00).
+struct BoundaryCase {
+  const char* name;
+  std::u16string utf16;
+  std::string utf8;
+};
+
+TEST(Utf8FromUtf16, RoundTripsTheEndsOfEachLengthAndOfTheSurrogateRanges) {
+  const BoundaryCase cases[] = {
+      {"last one-byte", u"\u007F", "\x7F"},
+      {"first two-byte", u"\u0080", "\xC2\x80"},
+      {"last two-byte", u"\u07FF", "\xDF\xBF"},
+      {"first three-byte", u"\u0800", "\xE0\xA0\x80"},
+      {"last before the surrogates", u"\uD7FF", "\xED\x9F\xBF"},
+      {"first after the surrogates", u"\uE000", "\xEE\x80\x80"},
+      {"last three-byte", u"\uFFFF", "\xEF\xBF\xBF"},
+      // U+103FF and U+10FC00: the first high half with the last low half and the other way.
+      {"first high, last low", {char16_t{0xD800}, char16_t{0xDFFF}}, "\xF0\x90\x8F\xBF"},
+      {"last high, first low", {char16_t{0xDBFF}, char16_t{0xDC00}}, "\xF4\x8F\xB0\x80"},
+      // Just outside the ranges no pair forms: two characters, or a lone half and a character.
+      {"before the high halves", {char16_t{0xD7FF}, char16_t{0xDC00}}, "\xED\x9F\xBF\xED\xB0\x80"},
+      {"after the low halves", {char16_t{0xDBFF}, char16_t{0xE000}}, "\xED\xAF\xBF\xEE\x80\x80"},
+      {"two high halves", {char16_t{0xDBFF}, char16_t{0xD800}}, "\xED\xAF\xBF\xED\xA0\x80"},
+      {"a low half first", {char16_t{0xDFFF}, char16_t{0xDC00}}, "\xED\xBF\xBF\xED\xB0\x80"},
+  };
+  for (const BoundaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRoundTrip(c.utf16, c.utf8);
+  }
+}
+
 TEST(EqualIgnoringAsciiCase, FoldsAsciiLetters) {
   EXPECT_TRUE(EqualIgnoringAsciiCase("VIIIb", "viiib"));
   EXPECT_TRUE(EqualIgnoringAsciiCase("Water-Density", "wATER-dENSITY"));

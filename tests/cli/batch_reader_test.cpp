@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/input_text.h"
 
 namespace destimer::cli {
 namespace {
@@ -281,6 +282,67 @@ const LineCase lineCases[] = {
      "error: unknown command 'den\"sity'"},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, Answering, ::testing::ValuesIn(lineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-8 at the bounds of each lead byte and of the second byte that rules out overlong forms,
+// surrogates and values beyond U+10FFFF (RFC 3629's table of well-formed sequences). A line that
+// holds well-formed UTF-8 is read, and its unknown command word echoed as it is; one that does
+// not is refused as a whole. The echo's own check agrees.
+struct Utf8Case {
+  const char* name;
+  std::string bytes;  // after the "x" that starts the command word
+  bool wellFormed;
+};
+
+void PrintTo(const Utf8Case& row, std::ostream* os) { *os << row.name; }
+
+class Utf8Bounds : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Bounds, DecideWhetherTheLineIsRead) {
+  const Utf8Case& row = GetParam();
+  const std::string word = "x" + row.bytes;
+  const std::optional<Answer> outcome = RunBatchLine(LineReader::Line{word + " 1", false});
+  ASSERT_TRUE(outcome.has_value());
+  const std::string answer = BatchAnswer(*outcome);
+  if (row.wellFormed) {
+    EXPECT_NE(answer.find("'" + word + "'"), std::string::npos) << answer;
+    EXPECT_EQ(Shown(word), word);
+  } else {
+    EXPECT_EQ(answer, "error: line is not UTF-8 text");
+    EXPECT_NE(Shown(word), word);
+  }
+}
+
+const Utf8Case utf8Cases[] = {
+    {"LeadC0", "\xC0\x80", false},
+    {"LeadC1", "\xC1\xBF", false},
+    {"LeadC2", "\xC2\xA0", true},
+    {"LeadDF", "\xDF\xBF", true},
+    {"LeadE0SecondBelowA0", "\xE0\x9F\xBF", false},
+    {"LeadE0SecondA0", "\xE0\xA0\x80", true},
+    {"LeadE1", "\xE1\x80\x80", true},
+    {"LeadEC", "\xEC\xBF\xBF", true},
+    {"LeadEDSecond9F", "\xED\x9F\xBF", true},
+    {"LeadEDSecondA0", "\xED\xA0\x80", false},
+    {"LeadEE", "\xEE\x80\x80", true},
+    {"LeadEF", "\xEF\xBF\xBF", true},
+    {"LeadF0Second8F", "\xF0\x8F\xBF\xBF", false},
+    {"LeadF0Second90", "\xF0\x90\x80\x80", true},
+    {"LeadF3", "\xF3\xBF\xBF\xBF", true},
+    {"LeadF4Second8F", "\xF4\x8F\xBF\xBF", true},
+    {"LeadF4Second90", "\xF4\x90\x80\x80", false},
+    {"LeadF5", "\xF5\x80\x80\x80", false},
+    {"LeadF8", "\xF8\x88\x80\x80\x80", false},
+    {"LeadFF", "\xFF", false},
+    {"ContinuationBelow80", "\xC3\x41", false},
+    {"ContinuationBF", "\xC3\xBF", true},
+    {"ContinuationC0", "\xC3\xC0", false},
+    {"ThirdByteBelow80", "\xE1\x80\x41", false},
+    {"FourthByteAboveBF", "\xF1\x80\x80\xC0", false},
+    {"TwoByteFormCutShort", "\xDF", false},
+    {"FourByteFormCutShort", "\xF0\x90\x80", false},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, Utf8Bounds, ::testing::ValuesIn(utf8Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -152,13 +152,16 @@ ProgramRun RunCalcOnFiles(const std::vector<std::string>& arguments, const char*
   return run;
 }
 
-OpenPipeRun RunBatchThroughOpenPipe(const std::vector<std::string>& lines) {
+OpenPipeRun RunBatchThroughOpenPipe(const std::vector<std::string>& lines,
+                                    const std::vector<std::string>& options) {
   int input[2];
   int output[2];
   if (::pipe(input) != 0 || ::pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
   TemporaryFile err;
+  std::vector<std::string> arguments = options;
+  arguments.emplace_back("batch");
   const pid_t pid =
-      Spawn({"batch"}, input[0], output[1], err.fd(), {input[0], input[1], output[0], output[1]});
+      Spawn(arguments, input[0], output[1], err.fd(), {input[0], input[1], output[0], output[1]});
   ::close(input[0]);
   ::close(output[1]);
   // A child that died early must fail the test, not end the test program by SIGPIPE.

@@ -28,10 +28,11 @@ struct OpenPipeRun {
   int status = -1;
 };
 
-// Runs `destimer-calc batch` on a pipe that stays open: writes each of `lines` and waits up to ten
-// seconds for one answer line before writing the next. Stops at the first answer that does not
-// come; then closes the input and waits for the exit.
-OpenPipeRun RunBatchThroughOpenPipe(const std::vector<std::string>& lines);
+// Runs `destimer-calc OPTION... batch` on a pipe that stays open: writes each of `lines` and waits
+// up to ten seconds for one answer line before writing the next. Stops at the first answer that
+// does not come; then closes the input and waits for the exit.
+OpenPipeRun RunBatchThroughOpenPipe(const std::vector<std::string>& lines,
+                                    const std::vector<std::string>& options = {});
 #endif
 
 }  // namespace destimer::cli::test

@@ -82,6 +82,14 @@ const DecodeCase decodeCases[] = {
      "a\0b"s,
      "a\xFF"},
     {"Utf16MarkLaterStaysAsACharacter", "\xFF\xFE\xFF\xFE"s, "\xEF\xBB\xBF"},
+    // The ends of the lengths and of the surrogate ranges (see text_test.cpp for the bytes).
+    {"Utf16LastTwoByteCharacter", "\xFF\xFE\xFF\x07"s, "\xDF\xBF"},
+    {"Utf16FirstThreeByteCharacter", "\xFE\xFF\x08\x00"s, "\xE0\xA0\x80"},
+    {"Utf16LastBeforeTheSurrogates", "\xFF\xFE\xFF\xD7\x00\xDC"s, "\xED\x9F\xBF\xED\xB0\x80"},
+    {"Utf16FirstHighLastLow", "\xFF\xFE\x00\xD8\xFF\xDF"s, "\xF0\x90\x8F\xBF"},
+    {"Utf16LastHighFirstLow", "\xFE\xFF\xDB\xFF\xDC\x00"s, "\xF4\x8F\xB0\x80"},
+    {"Utf16HighThenFirstAfterTheLows", "\xFF\xFE\xFF\xDB\x00\xE0"s, "\xED\xAF\xBF\xEE\x80\x80"},
+    {"Utf16HighThenHigh", "\xFF\xFE\xFF\xDB\x00\xD8"s, "\xED\xAF\xBF\xED\xA0\x80"},
 };
 INSTANTIATE_TEST_SUITE_P(Input, Decoding, ::testing::ValuesIn(decodeCases),
                          [](const auto& info) { return std::string(info.param.name); });

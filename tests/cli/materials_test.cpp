@@ -56,6 +56,9 @@ const NameCase nameCases[] = {
     {"MeasureBritannia", "measure", "britanium", "0.000061"},
     {"MeasureBritanniaStart", "measure", "B", "0.000061"},
     {"PageAliasOfMeasure", "2-3", "Nerez", "0.000048"},
+    // A name typed with an accent on its first letter: the first byte is no ASCII letter.
+    {"MeasureSteelStartingWithAnAccent", "measure", "Óceľ", "0.000036"},
+    {"PycnometerOtherAllInAccentedCapitals", "pycnometer", "ÍNÝ", "0.0"},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, MaterialName, ::testing::ValuesIn(nameCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -120,6 +123,16 @@ const OutcomeCase outcomeCases[] = {
      std::string(RejectionMessage)},
     {"NameStillOutOfRangeTemperature",
      {"pycnometer", "simax", "31"},
+     Status::rejected,
+     std::string(RejectionMessage)},
+    // A material where the temperature belongs is no temperature, even when the coefficient
+    // before it is a good one.
+    {"NameInTheTemperaturesPlace",
+     {"measure", "0.000036", "nerez"},
+     Status::rejected,
+     std::string(RejectionMessage)},
+    {"AmbiguousStartInTheTemperaturesPlace",
+     {"pycnometer", "0.0000088", "si"},
      Status::rejected,
      std::string(RejectionMessage)},
     {"CountIsCheckedFirst",

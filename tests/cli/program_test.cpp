@@ -387,9 +387,16 @@ TEST(Batch, UnreadableStandardInputIsReportedWithTheReason) {
 }
 
 TEST(Batch, AnswersEachLineWhileTheInputStaysOpen) {
-  const test::OpenPipeRun run = test::RunBatchThroughOpenPipe({"density 0 20", "water-density 20"});
-  EXPECT_EQ(run.answers, (std::vector<std::string>{"998.20", "998.20\t0.00100180"}));
-  EXPECT_EQ(run.status, 0);
+  // One thread writes its answers itself, several hand them to a writer: both flush them when the
+  // input pauses.
+  for (const char* jobs : {"1", "3"}) {
+    const test::OpenPipeRun run =
+        test::RunBatchThroughOpenPipe({"density 0 20", "water-density 20"}, {"--jobs", jobs});
+    EXPECT_EQ(run.answers, (std::vector<std::string>{"998.20", "998.20\t0.00100180"})) << jobs;
+    EXPECT_EQ(run.status, 0) << jobs;
+  }
+  const test::OpenPipeRun run = test::RunBatchThroughOpenPipe({"density 0 20"});
+  EXPECT_EQ(run.answers, std::vector<std::string>{"998.20"}) << "the default number of threads";
 }
 #endif
 
