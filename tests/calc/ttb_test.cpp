@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/fixed_decimal.h"
 #include "ttb_csv_reader.h"
 
 namespace destimer {
@@ -299,6 +300,30 @@ TEST(TtbTable4, ProductsRoundHalfUp) {
     }
   }
   EXPECT_GT(ties, 100);
+}
+
+// The exact decimals the rules work in: typed numbers read back to their decimals, texts with their
+// places, half up and cut.
+TEST(FixedDecimal, ReadsWritesAndRounds) {
+  EXPECT_EQ(ScaledDecimal(192.85, 2), 19285);
+  EXPECT_EQ(ScaledDecimal(-0.03, 2), -3);
+  EXPECT_EQ(ScaledDecimal(9999999.99, 2), 999999999);
+  EXPECT_EQ(ScaledDecimal(192.855, 2), std::nullopt);
+  EXPECT_EQ(ScaledDecimal(60.5, 0), std::nullopt);
+  EXPECT_EQ(ScaledDecimal(2e9, 0), std::nullopt);
+  EXPECT_EQ(DecimalText(-50, 2), "-0.50");
+  EXPECT_EQ(DecimalText(5, 3), "0.005");
+  EXPECT_EQ(DecimalText(1899, 1), "189.9");
+  EXPECT_EQ(TrimmedDecimalText(1'004'000, 6, 3), "1.004");
+  EXPECT_EQ(TrimmedDecimalText(1'005'500, 6, 3), "1.0055");
+  EXPECT_EQ(TrimmedDecimalText(1'000'000, 6, 3), "1.000");
+  EXPECT_EQ(TrimmedDecimalText(1475, 1, 0), "147.5");
+  EXPECT_EQ(TrimmedDecimalText(1470, 1, 0), "147");
+  EXPECT_EQ(RoundHalfUp(189972, 2), 1900);
+  EXPECT_EQ(RoundHalfUp(189950, 2), 1900);
+  EXPECT_EQ(RoundHalfUp(189949, 2), 1899);
+  EXPECT_EQ(RoundHalfUp(-150, 2), -2);
+  EXPECT_EQ(Truncated(101595, 3), 101);
 }
 
 }  // namespace
