@@ -12,6 +12,7 @@
 #include "calc/dilution.h"
 #include "calc/oiml.h"
 #include "calc/text.h"
+#include "calc/ttb_catalogue.h"
 #include "calc/vypocty.h"
 
 namespace destimer {
@@ -196,6 +197,8 @@ std::vector<CatalogueEntry> AllEntries() {
   std::vector<CatalogueEntry> entries(PageEntries.begin(), PageEntries.end());
   for (const oiml::Table& table : oiml::Tables()) entries.push_back(TableEntry(table));
   entries.insert(entries.end(), std::begin(MixingEntries), std::end(MixingEntries));
+  const std::span<const CatalogueEntry> ttb = TtbEntries();
+  entries.insert(entries.end(), ttb.begin(), ttb.end());
   return entries;
 }
 
@@ -278,6 +281,7 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
     evaluation.texts = {};
   } else if (!accepted) {
     evaluation.outcome = Outcome::outOfRange;
+    if (entry.family == Family::ttb) evaluation.reason = std::move(evaluation.texts[0]);
     evaluation.texts = {};
   }
   return evaluation;
@@ -292,6 +296,10 @@ void AppendFailureMessage(const Evaluation& evaluation, std::string& text) {
     case Outcome::notANumber:
     case Outcome::outOfRange:
       text += RejectionMessage;
+      if (!evaluation.reason.empty()) {
+        text += ": ";
+        text += evaluation.reason;
+      }
       break;
     case Outcome::ok:
       break;

@@ -36,6 +36,7 @@ enum class Family {
   page,       // the fourteen pages of the window (and `table`)
   oimlTable,  // the International Alcoholometric Tables
   mixing,     // dilution and blending
+  ttb,        // the US gauging tables of 27 CFR Part 30 (calc/ttb_catalogue.h); no density set
 };
 
 // The one place that picks a default set: the program's own legacy set for the pages, the
@@ -62,6 +63,8 @@ struct Settings {
   const DensityCoefficients* coefficients = nullptr;  // nullptr: the entry family's default
   int decimals = 2;                                   // of a table's value, 0..6
   std::optional<double> glassExpansion;  // the instrument's alpha (1/°C) for tables VIII..X
+  double hydrometerCorrection = 0;       // ttb-proof: added to the reading (§30.23), proof
+  double thermometerCorrection = 0;      // ttb-proof: added to the temperature, °F
 };
 
 struct CatalogueEntry;
@@ -87,7 +90,8 @@ struct CatalogueEntry {
 };
 
 // Every entry: the pages in page-index order (entry i belongs to page i of the window), then the
-// tables, then dilute and blend.
+// tables, then dilute and blend, then the US gauging commands. A US gauging calculator that
+// rejects a value leaves the reason in its first text.
 std::span<const CatalogueEntry> Catalogue();
 
 // The page calculators alone: the first PageCalculatorCount entries.
@@ -113,6 +117,9 @@ struct Evaluation {
   Outcome outcome = Outcome::ok;
   FloatError floatError = FloatError::none;
   std::array<std::string, MaxResults> texts;  // the entry's resultCount texts when ok
+  // Why a value was rejected, for the entries that say (Family::ttb): a Slovak clause naming the
+  // argument and its range, which AppendFailureMessage puts after the rejection message.
+  std::string reason;
 };
 
 // Converts every text (UTF-8; ',' read as '.'; a text holding a byte outside ASCII is not a
@@ -124,7 +131,8 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
                     const Settings& settings);
 
 // What a user is told of an evaluation that failed, appended to `text`: the floating-point
-// report ("Floating point overflow.") or the rejection message. Nothing for a success.
+// report ("Floating point overflow.") or the rejection message, with ": " and the reason where
+// the evaluation has one. Nothing for a success.
 void AppendFailureMessage(const Evaluation& evaluation, std::string& text);
 
 // "mass-fraction[%] temperature[°C]": the arguments with their units, as usage messages show them.

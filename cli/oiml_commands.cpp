@@ -10,7 +10,7 @@ namespace {
 
 Answer FloatErrorAnswer(FloatError error) {
   Answer answer{Status::floatError, {}};
-  AppendFailureMessage(Evaluation{Outcome::floatError, error, {}}, answer.text);
+  AppendFailureMessage(Evaluation{Outcome::floatError, error, {}, {}}, answer.text);
   return answer;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/coefficients.h"
+#include "calc/fixed_decimal.h"
 #include "calc/float_errors.h"
 #include "calc/on66u.h"
 #include "calc/version.h"
@@ -21,6 +22,7 @@
 #include "cli/input_text.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
+#include "cli/ttb_commands.h"
 
 namespace destimer::cli {
 namespace {
@@ -32,6 +34,7 @@ constexpr std::string_view Synopsis =
     "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
     "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
     "       destimer-calc [OPTION]... dilute|blend ARG... dilution with water, blending\n"
+
     "       destimer-calc --help | --version\n";
 
 // What the options before the command word asked for.
@@ -51,6 +54,18 @@ struct Option {
 };
 
 constexpr std::string_view PageCommands = "COMMAND";
+
+// A ttb-proof correction: a number of at most two decimals, as the instruments' certificates give.
+std::string CorrectionOption(double& correction, std::string_view name, std::string_view value) {
+  bool converted = false;
+  const FloatError error =
+      RunCheckingFloatErrors([&] { converted = ParseNumber(CommaToPoint(value), correction); });
+  if (error != FloatError::none || !converted || !ScaledDecimal(correction, 2) ||
+      std::fabs(correction) > 100) {
+    return std::string(name) + " takes a number from -100 to 100 with at most 2 decimals";
+  }
+  return std::string();
+}
 
 std::string GridOption(std::optional<Grid>& grid, std::string_view name, std::string_view value) {
   std::string message;
@@ -104,6 +119,19 @@ constexpr Option options[] = {
        static_assert(MaxJobs == 256, "the help names the limit");
        settings.choices.jobs = jobs;
        return std::string();
+     }},
+    {"--hydrometer-correction", "C", "ttb-proof batch",
+     "added to the hydrometer reading, in proof, as the\n        instrument's certificate says "
+     "(default 0)",
+     [](OptionValues& settings, std::string_view value) {
+       return CorrectionOption(settings.choices.hydrometerCorrection, "--hydrometer-correction",
+                               value);
+     }},
+    {"--thermometer-correction", "C", "ttb-proof batch",
+     "added to the temperature, in °F (default 0)",
+     [](OptionValues& settings, std::string_view value) {
+       return CorrectionOption(settings.choices.thermometerCorrection, "--thermometer-correction",
+                               value);
      }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
      [](OptionValues& settings, std::string_view value) {
@@ -164,6 +192,7 @@ void PrintHelp(std::ostream& out) {
   }
   out << "  (" << PageCommands << " is any page command.)\n";
   out << OimlHelp();
+  out << TtbHelp();
   out << "\npycnometer and measure take a material of the window's lists in place of the\n"
          "coefficient: its name in any case, with or without diacritics, or a start that\n"
          "names one material only (measure nerez 20, pycnometer sim 25).\n";
@@ -341,6 +370,10 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err);
   }
 
+  if (first == "ttb-table") {
+    if (rest.size() != 1) return UsageError(err, "ttb-table takes one table number");
+    return Report(WriteTtbTable(rest[0], out), out, err);
+  }
   if (first == "oiml-table") {
     if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
     return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);

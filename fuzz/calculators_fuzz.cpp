@@ -35,18 +35,24 @@ class Doubles {
   std::size_t size_;
 };
 
-// A calculator's outcome: "-" everywhere on failure; on success, texts in the result grammar
-// whenever the inputs were finite and no floating-point error was raised. Only the hydrometer
-// succeeds with "-" (no mixture matches the reading).
+// A calculator's outcome: "-" everywhere on failure (a US gauging calculator puts its reason in
+// the first text); on success, texts in the result grammar whenever the inputs were finite and no
+// floating-point error was raised. Only the hydrometer succeeds with "-" (no mixture matches the
+// reading), and the US commands of Table 5 (no pounds per proof gallon below 60 proof).
 void CheckOutcome(const CatalogueEntry& entry, bool ok, FloatError error, bool finiteInputs,
                   std::span<const std::string> texts) {
   if (!ok) {
-    Require(std::ranges::all_of(texts, [](const std::string& t) { return t == "-"; }),
+    const bool reasoned = entry.family == Family::ttb;
+    Require(!reasoned || (!texts[0].empty() && texts[0] != "-"),
+            "a failed US gauging calculator gives its reason");
+    Require(std::ranges::all_of(texts.subspan(reasoned ? 1 : 0),
+                                [](const std::string& t) { return t == "-"; }),
             "a failed calculator writes - in every result text");
     return;
   }
   if (error != FloatError::none || !finiteInputs) return;
-  const bool dashAllowed = entry.name == "hydrometer";
+  const bool dashAllowed = entry.name == "hydrometer" || entry.name == "pounds-per-gallon" ||
+                           entry.name == "weight-of-gallons";
   Require(std::ranges::all_of(
               texts,
               [&](const std::string& t) { return IsResultText(t) || (dashAllowed && t == "-"); }),

@@ -9,14 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 read -r -a extra <<< "${CMAKE_ARGS:-}"
 
-# The build machine's own alcoholmeter table generator (so the table is the same bytes as in the
-# Linux build) and its destimer-calc, the reference for the comparison below.
+# The build machine's own table generators (so the alcoholmeter table is the same bytes as in the
+# Linux build, and the US gauging tables need no emulator) and its destimer-calc, the reference for
+# the comparison below.
 host=build/windows-host
 cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDESTIMER_WINDOW=OFF \
   -DDESTIMER_TESTS=OFF -DDESTIMER_BENCH=OFF "${extra[@]}"
-cmake --build "$host" --target make_alcohol_table destimer-calc
+cmake --build "$host" --target make_alcohol_table make_ttb_tables destimer-calc
 
-cmake --preset windows -DDESTIMER_TABLE_GENERATOR="$PWD/$host/calc/make_alcohol_table" "${extra[@]}"
+cmake --preset windows -DDESTIMER_TABLE_GENERATOR="$PWD/$host/calc/make_alcohol_table" \
+  -DDESTIMER_TTB_GENERATOR="$PWD/$host/calc/make_ttb_tables" "${extra[@]}"
 cmake --build --preset windows
 
 export WINEDEBUG=-all WINEPREFIX="$PWD/build/windows/wine"
@@ -30,7 +32,8 @@ xvfb-run -a ctest --preset windows
 
 echo "Comparing destimer-calc.exe with the build machine's destimer-calc"
 exe=build/windows/cli/destimer-calc.exe
-for run in "table" "batch tests/cli/golden/batch.txt" "--help"; do
+for run in "table" "batch tests/cli/golden/batch.txt" "--help" "ttb-table 1" "ttb-table 2" \
+  "ttb-table 7"; do
   # shellcheck disable=SC2086  # the words of $run are the arguments
   cmp <("$wine" "$exe" $run || true) <("$host/cli/destimer-calc" $run || true)
 done
