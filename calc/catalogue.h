@@ -62,6 +62,10 @@ struct Settings {
   const DensityCoefficients* coefficients = nullptr;  // nullptr: the entry family's default
   int decimals = 2;                                   // of a table's value, 0..6
   std::optional<double> glassExpansion;  // the instrument's alpha (1/°C) for tables VIII..X
+  // The constants of tables XI and XII (calc/oiml.h); each the standard's when empty.
+  std::optional<double> measureExpansion;  // the steel measure's alpha (1/°C), XI
+  std::optional<double> airDensity;        // kg/m3, XII
+  std::optional<double> weightsDensity;    // kg/m3, XII
 };
 
 struct CatalogueEntry;
@@ -81,6 +85,11 @@ struct CatalogueEntry {
   // tables' decimals and glass); false when an argument is out of range, with "-" in every text.
   bool (*calculate)(const CatalogueEntry& entry, const DensityCoefficients& set,
                     const Settings& settings, ResultTexts texts, ArgumentValues values);
+  // Why `calculate` rejects `values` (calc/rejection.h), empty when it accepts them; null for the
+  // pages, whose rejection says RejectionMessage and nothing more. An entry that has it also
+  // names the argument that is no number.
+  std::string (*reason)(const CatalogueEntry& entry, const DensityCoefficients& set,
+                        const Settings& settings, ArgumentValues values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
   std::span<const ResultName> Results() const { return {results.data(), resultCount}; }
@@ -113,6 +122,7 @@ struct Evaluation {
   Outcome outcome = Outcome::ok;
   FloatError floatError = FloatError::none;
   std::array<std::string, MaxResults> texts;  // the entry's resultCount texts when ok
+  std::string reason;  // why the input was rejected, for an entry that says (its `reason`)
 };
 
 // Converts every text (UTF-8; ',' read as '.'; a text holding a byte outside ASCII is not a
@@ -124,7 +134,8 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
                     const Settings& settings);
 
 // What a user is told of an evaluation that failed, appended to `text`: the floating-point
-// report ("Floating point overflow.") or the rejection message. Nothing for a success.
+// report ("Floating point overflow.") or the rejection message, followed by ": " and the reason
+// when there is one. Nothing for a success.
 void AppendFailureMessage(const Evaluation& evaluation, std::string& text);
 
 // "mass-fraction[%] temperature[°C]": the arguments with their units, as usage messages show them.
