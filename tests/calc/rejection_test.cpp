@@ -1,6 +1,5 @@
 // Why a rejected input was rejected: every calculation beyond the pages says it after the pages'
 // message, naming the argument as the catalogue names it; the pages keep their message alone.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
