@@ -86,7 +86,8 @@ std::string Rejection(const Table& table, const Request& request,
     return Requirement(table.arguments[1].name, "od -20 do 40", t);
   }
   const bool instrument = table.glassExpansion != 0;
-  if (instrument && Unit(row) == "kg/m3" && !(x > 0)) return Requirement(row.name, "väčšie ako 0", x);
+  if (instrument && Unit(row) == "kg/m3" && !(x > 0))
+    return Requirement(row.name, "väčšie ako 0", x);
   if (instrument) return InstrumentRejection(table, request, x, t);
   if (Unit(row) == "kg/m3") return Requirement(row.name, DensityRange(request, t), x);
   if (table.result.name == std::string_view("V20")) {

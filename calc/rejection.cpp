@@ -26,8 +26,6 @@ std::string ShortestText(double value) {
   return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
 }
 
-std::string NotANumber(std::string_view name) {
-  return std::string(name) + " musí byť číslo";
-}
+std::string NotANumber(std::string_view name) { return std::string(name) + " musí byť číslo"; }
 
 }  // namespace destimer

@@ -1,9 +1,9 @@
-// Why an input is rejected, for the calculations beyond the window's pages (the tables of OIML R 22,
-// dilution and blending): the text that follows RejectionMessage and a colon, in the program's
-// language, "q2 musí byť menšie ako q1 (96)". Each calculator that explains its rejections has a
-// function beside it that returns such a text, or an empty one when it accepts its arguments; the
-// catalogue (CatalogueEntry::reason) hands it to every front end. The pages say no more than
-// RejectionMessage.
+// Why an input is rejected, for the calculations beyond the window's pages (the tables of
+// OIML R 22, dilution and blending): the text that follows RejectionMessage and a colon, in the
+// program's language, "q2 musí byť menšie ako q1 (96)". Each calculator that explains its
+// rejections has a function beside it that returns such a text, or an empty one when it accepts
+// its arguments; the catalogue (CatalogueEntry::reason) hands it to every front end. The pages
+// say no more than RejectionMessage.
 #pragma once
 
 #include <string>

@@ -70,8 +70,8 @@ std::string OptionLines(std::string_view command) {
     if (!command.empty() && !AppliesTo(option, command)) continue;
     std::string word(option.name);
     if (!option.value.empty()) word += ' ' + std::string(option.value);
-    lines += "  " + word + "  " + std::string(option.commands) + ": " +
-             std::string(option.help) + '\n';
+    lines +=
+        "  " + word + "  " + std::string(option.commands) + ": " + std::string(option.help) + '\n';
   }
   return lines;
 }
@@ -126,8 +126,8 @@ std::optional<std::string> WordHelp(std::string_view word) {
 
 // A line's width in columns: its UTF-8 characters.
 std::size_t Columns(std::string_view line) {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::ranges::count_if(
+      line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::size_t ContinuationIndent(std::string_view line) {
@@ -142,7 +142,8 @@ std::string Synopsis() { return std::string(SynopsisText); }
 
 std::string Help() {
   std::string help =
-      Synopsis() + "\nCommands, by page alias and name, with their arguments [unit] and result texts:\n";
+      Synopsis() +
+      "\nCommands, by page alias and name, with their arguments [unit] and result texts:\n";
   for (const CatalogueEntry& page : PageCalculators()) {
     help += "  " + std::string(page.pageAlias) + std::string(6 - page.pageAlias.size(), ' ') +
             CommandSynopsis(page) + '\n' + ResultLine(page);

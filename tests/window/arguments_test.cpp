@@ -44,9 +44,8 @@ class TestArguments : public QObject {
   void help_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("help") << QStringList{QStringLiteral("--help")};
-    QTest::newRow("short, after a set") << QStringList{QStringLiteral("--coefficients"),
-                                                       QStringLiteral("official"),
-                                                       QStringLiteral("-h")};
+    QTest::newRow("short, after a set") << QStringList{
+        QStringLiteral("--coefficients"), QStringLiteral("official"), QStringLiteral("-h")};
   }
 
   void help() {
