@@ -11,6 +11,7 @@
 
 #include "calc/dilution.h"
 #include "calc/oiml.h"
+#include "calc/rejection.h"
 #include "calc/text.h"
 #include "calc/ttb_catalogue.h"
 #include "calc/vypocty.h"
@@ -56,8 +57,8 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
   using S = Shape<decltype(calculator)>;
   if (arguments.size() != S::values) throw "the argument names do not match the calculator";
   if (results.size() != S::texts) throw "the result names do not match the calculator";
-  CatalogueEntry entry{Family::page,   name,    pageAlias,        {}, arguments.size(), {},
-                       results.size(), nullptr, &Call<calculator>};
+  CatalogueEntry entry{Family::page,   name,    pageAlias,         {},     arguments.size(), {},
+                       results.size(), nullptr, &Call<calculator>, nullptr};
   std::copy(arguments.begin(), arguments.end(), entry.arguments.begin());
   std::copy(results.begin(), results.end(), entry.results.begin());
   return entry;
@@ -129,11 +130,28 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
 
 // ---- The International Alcoholometric Tables and mixing ----------------------------------------
 
+oiml::Request RequestOf(const DensityCoefficients& set, const Settings& settings) {
+  oiml::Request request;
+  request.coefficients = &set;
+  request.glassExpansion = settings.glassExpansion;
+  request.decimals = settings.decimals;
+  request.measureExpansion = settings.measureExpansion;
+  request.airDensity = settings.airDensity;
+  request.weightsDensity = settings.weightsDensity;
+  return request;
+}
+
 // A table's value as the text of settings.decimals decimals.
 bool TableValue(const CatalogueEntry& entry, const DensityCoefficients& set,
                 const Settings& settings, ResultTexts texts, ArgumentValues values) {
-  const oiml::Request request{&set, settings.glassExpansion, settings.decimals};
+  const oiml::Request request = RequestOf(set, settings);
   return oiml::ValueText(texts[0], *entry.table, request, values.first(entry.argumentCount));
+}
+
+std::string TableRejection(const CatalogueEntry& entry, const DensityCoefficients& set,
+                           const Settings& settings, ArgumentValues values) {
+  const oiml::Request request = RequestOf(set, settings);
+  return oiml::Rejection(*entry.table, request, values.first(entry.argumentCount));
 }
 
 // The middle of the table's default grid, a point every table has a value at.
@@ -150,7 +168,8 @@ CatalogueEntry TableEntry(const oiml::Table& table) {
                        {},
                        1,
                        &table,
-                       &TableValue};
+                       &TableValue,
+                       &TableRejection};
   for (std::size_t i = 0; i < entry.argumentCount; ++i) {
     const oiml::Quantity& argument = table.arguments[i];
     entry.arguments[i] = {argument.name, argument.unit, Typical(argument)};
@@ -164,9 +183,19 @@ bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Setting
   return mixing::DiluteText(set, t[0], t[1], t[2], t[3], v[0], v[1], v[2]);
 }
 
+std::string DiluteRejection(const CatalogueEntry&, const DensityCoefficients&, const Settings&,
+                            ArgumentValues v) {
+  return mixing::DiluteRejection(v[0], v[1], v[2]);
+}
+
 bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
            ArgumentValues v) {
   return mixing::BlendText(set, t[0], t[1], t[2], v[0], v[1], v[2], v[3]);
+}
+
+std::string BlendRejection(const CatalogueEntry&, const DensityCoefficients&, const Settings&,
+                           ArgumentValues v) {
+  return mixing::BlendRejection(v[0], v[1], v[2], v[3]);
 }
 
 constexpr CatalogueEntry MixingEntries[] = {
@@ -181,7 +210,8 @@ constexpr CatalogueEntry MixingEntries[] = {
        {"contraction", "dm3"}}},
      4,
      nullptr,
-     &Dilute},
+     &Dilute,
+     &DiluteRejection},
     {Family::mixing,
      "blend",
      {},
@@ -190,7 +220,8 @@ constexpr CatalogueEntry MixingEntries[] = {
      {{{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}}},
      3,
      nullptr,
-     &Blend},
+     &Blend,
+     &BlendRejection},
 };
 
 std::vector<CatalogueEntry> AllEntries() {
@@ -257,18 +288,21 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
                     const Settings& settings) {
   Evaluation evaluation;
   std::array<double, MaxArguments> values{};
-  bool allConverted = true;
+  std::size_t firstNotANumber = MaxArguments;
   evaluation.floatError = RunCheckingFloatErrors([&] {
     for (std::size_t i = 0; i < texts.size() && i < MaxArguments; ++i) {
-      if (!ReadNumber(texts[i], values[i])) allConverted = false;
+      if (!ReadNumber(texts[i], values[i])) firstNotANumber = std::min(firstNotANumber, i);
     }
   });
   if (evaluation.floatError != FloatError::none) {
     evaluation.outcome = Outcome::floatError;
     return evaluation;
   }
-  if (!allConverted) {
+  if (firstNotANumber < MaxArguments) {
     evaluation.outcome = Outcome::notANumber;
+    if (entry.reason != nullptr && firstNotANumber < entry.argumentCount) {
+      evaluation.reason = NotANumber(entry.arguments[firstNotANumber].name);
+    }
     return evaluation;
   }
 
@@ -281,8 +315,9 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
     evaluation.texts = {};
   } else if (!accepted) {
     evaluation.outcome = Outcome::outOfRange;
-    if (entry.family == Family::ttb) evaluation.reason = std::move(evaluation.texts[0]);
     evaluation.texts = {};
+    // Outside the check: working out the reason may compute, and raises nothing the user asked.
+    if (entry.reason != nullptr) evaluation.reason = entry.reason(entry, set, settings, values);
   }
   return evaluation;
 }

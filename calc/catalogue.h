@@ -65,6 +65,10 @@ struct Settings {
   std::optional<double> glassExpansion;  // the instrument's alpha (1/°C) for tables VIII..X
   double hydrometerCorrection = 0;       // ttb-proof: added to the reading (§30.23), proof
   double thermometerCorrection = 0;      // ttb-proof: added to the temperature, °F
+  // The constants of tables XI and XII (calc/oiml.h); each the standard's when empty.
+  std::optional<double> measureExpansion;  // the steel measure's alpha (1/°C), XI
+  std::optional<double> airDensity;        // kg/m3, XII
+  std::optional<double> weightsDensity;    // kg/m3, XII
 };
 
 struct CatalogueEntry;
@@ -84,14 +88,18 @@ struct CatalogueEntry {
   // tables' decimals and glass); false when an argument is out of range, with "-" in every text.
   bool (*calculate)(const CatalogueEntry& entry, const DensityCoefficients& set,
                     const Settings& settings, ResultTexts texts, ArgumentValues values);
+  // Why `calculate` rejects `values` (calc/rejection.h), empty when it accepts them; null for the
+  // pages, whose rejection says RejectionMessage and nothing more. An entry that has it also
+  // names the argument that is no number.
+  std::string (*reason)(const CatalogueEntry& entry, const DensityCoefficients& set,
+                        const Settings& settings, ArgumentValues values);
 
   std::span<const Argument> Arguments() const { return {arguments.data(), argumentCount}; }
   std::span<const ResultName> Results() const { return {results.data(), resultCount}; }
 };
 
 // Every entry: the pages in page-index order (entry i belongs to page i of the window), then the
-// tables, then dilute and blend, then the US gauging commands. A US gauging calculator that
-// rejects a value leaves the reason in its first text.
+// tables, then dilute and blend, then the US gauging commands.
 std::span<const CatalogueEntry> Catalogue();
 
 // The page calculators alone: the first PageCalculatorCount entries.
@@ -117,8 +125,8 @@ struct Evaluation {
   Outcome outcome = Outcome::ok;
   FloatError floatError = FloatError::none;
   std::array<std::string, MaxResults> texts;  // the entry's resultCount texts when ok
-  // Why a value was rejected, for the entries that say (Family::ttb): a Slovak clause naming the
-  // argument and its range, which AppendFailureMessage puts after the rejection message.
+  // Why the input was rejected, for the entries that say: a Slovak clause naming the argument
+  // and its domain, which AppendFailureMessage puts after the rejection message.
   std::string reason;
 };
 
@@ -131,8 +139,8 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
                     const Settings& settings);
 
 // What a user is told of an evaluation that failed, appended to `text`: the floating-point
-// report ("Floating point overflow.") or the rejection message, with ": " and the reason where
-// the evaluation has one. Nothing for a success.
+// report ("Floating point overflow.") or the rejection message, followed by ": " and the reason
+// when there is one. Nothing for a success.
 void AppendFailureMessage(const Evaluation& evaluation, std::string& text);
 
 // "mass-fraction[%] temperature[°C]": the arguments with their units, as usage messages show them.

@@ -3,6 +3,7 @@
 
 #include "calc/calculator.h"
 #include "calc/oiml.h"
+#include "calc/rejection.h"
 #include "calc/vypocty.h"
 
 namespace destimer::mixing {
@@ -70,6 +71,26 @@ std::optional<Blend> BlendSpirits(const DensityCoefficients& set, double volume1
   b.volume = static_cast<double>(static_cast<long double>(mass) * 1000 / rho);
   b.contraction = static_cast<double>(static_cast<long double>(volume1) + volume2 - b.volume);
   return b;
+}
+
+// In the order Dilute and BlendSpirits test them; each condition as they write it.
+std::string DiluteRejection(double volume, double q1, double q2) {
+  if (!(volume >= 0)) return Requirement("volume", "aspoň 0", volume);
+  if (!(q1 <= 100)) return Requirement("q1", "najviac 100", q1);
+  if (!(q2 > 0)) return Requirement("q2", "väčšie ako 0", q2);
+  if (!(q2 < q1)) return Requirement("q2", "menšie ako q1", q2);
+  return {};
+}
+
+std::string BlendRejection(double volume1, double q1, double volume2, double q2) {
+  if (!(volume1 >= 0)) return Requirement("volume1", "aspoň 0", volume1);
+  if (!(volume2 >= 0)) return Requirement("volume2", "aspoň 0", volume2);
+  if (!(volume1 + static_cast<long double>(volume2) > 0)) {
+    return Requirement("volume1 + volume2", "väčšie ako 0", volume1 + volume2);
+  }
+  if (!IsStrength(q1)) return Requirement("q1", "od 0 do 100", q1);
+  if (!IsStrength(q2)) return Requirement("q2", "od 0 do 100", q2);
+  return {};
 }
 
 bool DiluteText(const DensityCoefficients& set, std::string& waterMassText,

@@ -35,6 +35,11 @@ struct Blend {
 std::optional<Blend> BlendSpirits(const DensityCoefficients& set, double volume1, double q1,
                                   double volume2, double q2);
 
+// Why Dilute / BlendSpirits reject their arguments, named as the catalogue names them
+// (calc/rejection.h): "q2 musí byť menšie ako q1 (96)"; empty when they accept them.
+std::string DiluteRejection(double volume, double q1, double q2);
+std::string BlendRejection(double volume1, double q1, double volume2, double q2);
+
 // The same as texts, as the page calculators give them: water mass with 3 decimals, the volumes
 // with 2; strength, volume and contraction of a blend with 2. "-" in every text and false when
 // the inputs are rejected.

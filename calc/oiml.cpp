@@ -74,15 +74,23 @@ Result ToResult(std::optional<long double> x) {
 }
 
 // Ethanol at 20 degrees C in 100 dm3 measured at t (XI) and in 100 kg weighed in air (XII).
-double EthanolInMeasure(const DensityCoefficients& set, long double p, long double q, double t) {
-  const long double measure = 100 * (1 + SteelMeasureExpansion * (t - 20.0L));
+Result EthanolInMeasure(const DensityCoefficients& set, long double p, long double q, double t,
+                        double alpha) {
+  if (!std::isfinite(alpha)) return std::nullopt;
+  const long double measure = 100 * (1 + alpha * (t - 20.0L));
+  if (!(measure > 0)) return std::nullopt;
   return static_cast<double>(measure * DensityAt(set, p, t) / DensityAt(set, p, 20) * q / 100);
 }
 
-double EthanolInWeighedMass(const DensityCoefficients& set, long double p, long double q,
-                            double t) {
-  const long double air = WeighingAirDensity;
-  const long double trueMass = 100 * (1 - air / WeightsDensity) / (1 - air / DensityAt(set, p, t));
+Result EthanolInWeighedMass(const DensityCoefficients& set, long double p, long double q, double t,
+                            double airDensity, double weights) {
+  const long double air = airDensity;
+  const double rho = DensityAt(set, p, t);
+  if (!(std::isfinite(airDensity) && std::isfinite(weights) && air >= 0 && weights > air &&
+        rho > air)) {
+    return std::nullopt;
+  }
+  const long double trueMass = 100 * (1 - air / weights) / (1 - air / rho);
   return static_cast<double>(1000 * trueMass / DensityAt(set, p, 20) * q / 100);
 }
 
@@ -163,24 +171,28 @@ Result VolumeStrengthFromHydrometer(const DensityCoefficients& set, double readi
   return rho ? VolumeStrengthFromDensity(set, *rho, t) : std::nullopt;
 }
 
-Result EthanolInMeasureFromMassStrength(const DensityCoefficients& set, double p, double t) {
+Result EthanolInMeasureFromMassStrength(const DensityCoefficients& set, double p, double t,
+                                        double alpha) {
   if (!(IsStrength(p) && IsTemperature(t))) return std::nullopt;
-  return EthanolInMeasure(set, p, VolumeStrength(set, p), t);
+  return EthanolInMeasure(set, p, VolumeStrength(set, p), t, alpha);
 }
 
-Result EthanolInMeasureFromVolumeStrength(const DensityCoefficients& set, double q, double t) {
+Result EthanolInMeasureFromVolumeStrength(const DensityCoefficients& set, double q, double t,
+                                          double alpha) {
   if (!(IsStrength(q) && IsTemperature(t))) return std::nullopt;
-  return EthanolInMeasure(set, MassStrengthOf(set, q), q, t);
+  return EthanolInMeasure(set, MassStrengthOf(set, q), q, t, alpha);
 }
 
-Result EthanolInWeighedMassFromMassStrength(const DensityCoefficients& set, double p, double t) {
+Result EthanolInWeighedMassFromMassStrength(const DensityCoefficients& set, double p, double t,
+                                            double air, double weights) {
   if (!(IsStrength(p) && IsTemperature(t))) return std::nullopt;
-  return EthanolInWeighedMass(set, p, VolumeStrength(set, p), t);
+  return EthanolInWeighedMass(set, p, VolumeStrength(set, p), t, air, weights);
 }
 
-Result EthanolInWeighedMassFromVolumeStrength(const DensityCoefficients& set, double q, double t) {
+Result EthanolInWeighedMassFromVolumeStrength(const DensityCoefficients& set, double q, double t,
+                                              double air, double weights) {
   if (!(IsStrength(q) && IsTemperature(t))) return std::nullopt;
-  return EthanolInWeighedMass(set, MassStrengthOf(set, q), q, t);
+  return EthanolInWeighedMass(set, MassStrengthOf(set, q), q, t, air, weights);
 }
 
 }  // namespace destimer::oiml

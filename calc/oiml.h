@@ -70,15 +70,25 @@ Result MassStrengthFromHydrometer(const DensityCoefficients& set, double reading
 Result VolumeStrengthFromHydrometer(const DensityCoefficients& set, double reading, double t,
                                     double alpha);
 // XIa / XIb: dm3 of ethanol at 20 degrees C in 100 dm3 measured at t in a steel measure calibrated
-// at 20 degrees C, from p / q and t:
-//   V = 100 (1 + 36e-6 (t - 20)) * rho(p, t) / rho20(p) * q / 100.
-Result EthanolInMeasureFromMassStrength(const DensityCoefficients& set, double p, double t);
-Result EthanolInMeasureFromVolumeStrength(const DensityCoefficients& set, double q, double t);
-// XIIa / XIIb: dm3 of ethanol at 20 degrees C in 100 kg (apparent mass) weighed in air at t, from
-// p / q and t. The true mass is M = 100 (1 - 1.2 / 8000) / (1 - 1.2 / rho(p, t)) kg, the buoyancy
-// in full (not to first order), and V = 1000 M / rho20(p) * q / 100.
-Result EthanolInWeighedMassFromMassStrength(const DensityCoefficients& set, double p, double t);
-Result EthanolInWeighedMassFromVolumeStrength(const DensityCoefficients& set, double q, double t);
+// at 20 degrees C (cubic expansion coefficient alpha, SteelMeasureExpansion in the standard), from
+// p / q and t:
+//   V = 100 (1 + alpha (t - 20)) * rho(p, t) / rho20(p) * q / 100,
+// nullopt also for an alpha that is not finite or makes the measure's volume 1 + alpha (t - 20)
+// not positive.
+Result EthanolInMeasureFromMassStrength(const DensityCoefficients& set, double p, double t,
+                                        double alpha);
+Result EthanolInMeasureFromVolumeStrength(const DensityCoefficients& set, double q, double t,
+                                          double alpha);
+// XIIa / XIIb: dm3 of ethanol at 20 degrees C in 100 kg (apparent mass) weighed in air of density
+// `air` against weights of density `weights` (kg/m3; WeighingAirDensity and WeightsDensity in the
+// standard) at t, from p / q and t. The true mass is
+// M = 100 (1 - air / weights) / (1 - air / rho(p, t)) kg, the buoyancy in full (not to first
+// order), and V = 1000 M / rho20(p) * q / 100; nullopt also for densities that are not finite, air
+// below 0, or weights or the mixture not denser than the air.
+Result EthanolInWeighedMassFromMassStrength(const DensityCoefficients& set, double p, double t,
+                                            double air, double weights);
+Result EthanolInWeighedMassFromVolumeStrength(const DensityCoefficients& set, double q, double t,
+                                              double air, double weights);
 
 // ---- The tables as data ------------------------------------------------------------------
 
@@ -92,6 +102,14 @@ struct Quantity {
   double step = 0;
 };
 
+// The constants a table's value is worked out with, each the request's or else the standard's.
+struct Constants {
+  double glassExpansion;    // the instrument's alpha in 1/degree C (VIII..X)
+  double measureExpansion;  // the steel measure's alpha in 1/degree C (XI)
+  double airDensity;        // kg/m3, when weighing (XII)
+  double weightsDensity;    // kg/m3, of the balance's weights (XII)
+};
+
 struct Table {
   std::string_view name;  // "I", "IIIa", "VIIIb", ... as printed in the standard
   const char* title;      // what the table gives, from what
@@ -103,7 +121,7 @@ struct Table {
   // read no instrument and ignore it.
   double glassExpansion;
   // The value; `temperature` is ignored by one-argument tables.
-  Result (*value)(const DensityCoefficients& set, double alpha, double argument,
+  Result (*value)(const DensityCoefficients& set, const Constants& constants, double argument,
                   double temperature);
 };
 
@@ -117,8 +135,11 @@ const Table* FindTable(std::string_view name);
 // CoefficientsFor); without one a table has no value.
 struct Request {
   const DensityCoefficients* coefficients = nullptr;
-  std::optional<double> glassExpansion;  // the instrument's alpha; the table's own when empty
-  int decimals = 2;                      // of the text, 0..6
+  std::optional<double> glassExpansion;    // the instrument's alpha; the table's own when empty
+  int decimals = 2;                        // of the text, 0..6
+  std::optional<double> measureExpansion;  // XI's steel measure; SteelMeasureExpansion when empty
+  std::optional<double> airDensity;        // XII; WeighingAirDensity when empty
+  std::optional<double> weightsDensity;    // XII; WeightsDensity when empty
 };
 
 // The table's value for `arguments` (exactly argumentCount of them); nullopt when their number or
@@ -129,6 +150,13 @@ Result Value(const Table& table, const Request& request, std::span<const double>
 // the decimals lie outside 0..6, as the page calculators do.
 bool ValueText(std::string& text, const Table& table, const Request& request,
                std::span<const double> arguments);
+
+// Why Value rejects `arguments` (calc/rejection.h), naming the argument by the table's name for
+// it and its domain: "t musí byť od -20 do 40 (41)", "rho20 musí byť od hustoty etanolu 789.24
+// do hustoty vody 998.20 kg/m3 (1000)"; empty when Value accepts them or the request itself is
+// wrong (no set, a wrong count of arguments, decimals beyond 0..6).
+std::string Rejection(const Table& table, const Request& request,
+                      std::span<const double> arguments);
 
 // The grid of a whole-table export: how many points from `first` to `last` by `step` (0 when the
 // step is not positive or last < first; a last point within 1e-9 steps, or within the rounding of

@@ -39,16 +39,24 @@ constexpr const char* ReadingRange =
 
 // Adapters from the table's uniform call to each function.
 template <Result (*F)(const DensityCoefficients&, double, double)>
-Result WithTemperature(const DensityCoefficients& set, double, double x, double t) {
+Result WithTemperature(const DensityCoefficients& set, const Constants&, double x, double t) {
   return F(set, x, t);
 }
 template <Result (*F)(const DensityCoefficients&, double)>
-Result Alone(const DensityCoefficients& set, double, double x, double) {
+Result Alone(const DensityCoefficients& set, const Constants&, double x, double) {
   return F(set, x);
 }
 template <Result (*F)(const DensityCoefficients&, double, double, double)>
-Result WithGlass(const DensityCoefficients& set, double alpha, double x, double t) {
-  return F(set, x, t, alpha);
+Result WithGlass(const DensityCoefficients& set, const Constants& constants, double x, double t) {
+  return F(set, x, t, constants.glassExpansion);
+}
+template <Result (*F)(const DensityCoefficients&, double, double, double)>
+Result InMeasure(const DensityCoefficients& set, const Constants& constants, double x, double t) {
+  return F(set, x, t, constants.measureExpansion);
+}
+template <Result (*F)(const DensityCoefficients&, double, double, double, double)>
+Result Weighed(const DensityCoefficients& set, const Constants& constants, double x, double t) {
+  return F(set, x, t, constants.airDensity, constants.weightsDensity);
 }
 
 constexpr std::array AllTables = {
@@ -187,7 +195,7 @@ constexpr std::array AllTables = {
           {MassStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<EthanolInMeasureFromMassStrength>},
+          InMeasure<EthanolInMeasureFromMassStrength>},
     Table{"XIb",
           "ethanol at 20 °C in 100 dm3 measured in steel at t, from strength by volume",
           EthanolResult,
@@ -195,7 +203,7 @@ constexpr std::array AllTables = {
           {VolumeStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<EthanolInMeasureFromVolumeStrength>},
+          InMeasure<EthanolInMeasureFromVolumeStrength>},
     Table{"XIIa",
           "ethanol at 20 °C in 100 kg weighed in air at t, from strength by mass",
           EthanolResult,
@@ -203,7 +211,7 @@ constexpr std::array AllTables = {
           {MassStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<EthanolInWeighedMassFromMassStrength>},
+          Weighed<EthanolInWeighedMassFromMassStrength>},
     Table{"XIIb",
           "ethanol at 20 °C in 100 kg weighed in air at t, from strength by volume",
           EthanolResult,
@@ -211,7 +219,7 @@ constexpr std::array AllTables = {
           {VolumeStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<EthanolInWeighedMassFromVolumeStrength>},
+          Weighed<EthanolInWeighedMassFromVolumeStrength>},
 };
 
 }  // namespace
@@ -229,9 +237,12 @@ Result Value(const Table& table, const Request& request, std::span<const double>
   if (static_cast<int>(arguments.size()) != table.argumentCount || !request.coefficients) {
     return std::nullopt;
   }
-  const double alpha = request.glassExpansion.value_or(table.glassExpansion);
+  const Constants constants{request.glassExpansion.value_or(table.glassExpansion),
+                            request.measureExpansion.value_or(SteelMeasureExpansion),
+                            request.airDensity.value_or(WeighingAirDensity),
+                            request.weightsDensity.value_or(WeightsDensity)};
   const double temperature = table.argumentCount == 2 ? arguments[1] : 20.0;
-  return table.value(*request.coefficients, alpha, arguments[0], temperature);
+  return table.value(*request.coefficients, constants, arguments[0], temperature);
 }
 
 bool ValueText(std::string& text, const Table& table, const Request& request,

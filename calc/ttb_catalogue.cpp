@@ -1,5 +1,6 @@
 #include "calc/ttb_catalogue.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ bool Exact(double value, std::string_view subject, int decimals, std::int64_t& s
   return false;
 }
 
-// A rejection: the reason in the first text (Evaluate passes it on), "-" in the others.
+// A rejection: the reason in the first text (ReasonOfRejection passes it on), "-" in the others.
 bool Rejected(ResultTexts texts, std::string& reason) {
   for (std::string& text : texts) text.assign(1, '-');
   texts[0] = std::move(reason);
@@ -257,6 +258,14 @@ bool ObscurationEntry(const CatalogueEntry&, const DensityCoefficients&, const S
   return true;
 }
 
+// The reason a US calculator gives when it rejects `values`: its rules find it while they work,
+// so it is the first text of the same calculation (run again only when it was rejected).
+std::string ReasonOfRejection(const CatalogueEntry& entry, const DensityCoefficients& set,
+                              const Settings& settings, ArgumentValues values) {
+  std::array<std::string, MaxResults> texts;
+  return entry.calculate(entry, set, settings, texts, values) ? std::string() : texts[0];
+}
+
 constexpr CatalogueEntry Entries[] = {
     {Family::ttb,
      "ttb-proof",
@@ -266,7 +275,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"true proof", "proof"}, {"interpolated", "proof"}}},
      2,
      nullptr,
-     &TrueProofEntry},
+     &TrueProofEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "proof-gallons",
      {},
@@ -275,7 +285,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"proof gallons", "gal"}}},
      1,
      nullptr,
-     &GallonsEntry<&ttb::ProofGallonsByWeight>},
+     &GallonsEntry<&ttb::ProofGallonsByWeight>,
+     &ReasonOfRejection},
     {Family::ttb,
      "wine-gallons",
      {},
@@ -284,7 +295,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"wine gallons at 60 °F", "gal"}}},
      1,
      nullptr,
-     &GallonsEntry<&ttb::WineGallonsByWeight>},
+     &GallonsEntry<&ttb::WineGallonsByWeight>,
+     &ReasonOfRejection},
     {Family::ttb,
      "gallons-per-pound",
      {},
@@ -293,7 +305,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"wine gallons per pound", "gal/lb"}, {"proof gallons per pound", "gal/lb"}}},
      2,
      nullptr,
-     &PerPoundEntry},
+     &PerPoundEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "pounds-per-gallon",
      {},
@@ -302,7 +315,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"pounds per wine gallon", "lb/gal"}, {"pounds per proof gallon", "lb/gal"}}},
      2,
      nullptr,
-     &PerGallonEntry},
+     &PerGallonEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "alcohol-and-water",
      {},
@@ -314,7 +328,8 @@ constexpr CatalogueEntry Entries[] = {
        {"specific gravity in vacuum", ""}}},
      4,
      nullptr,
-     &AlcoholWaterEntry},
+     &AlcoholWaterEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "reduce-proof",
      {},
@@ -323,7 +338,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"water per 100 gallons", "gal"}, {"water", "gal"}}},
      2,
      nullptr,
-     &ReductionEntry},
+     &ReductionEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "volume-correction",
      {},
@@ -332,7 +348,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"factor to 60 °F", ""}}},
      1,
      nullptr,
-     &VolumeCorrectionEntry},
+     &VolumeCorrectionEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "correct-volume",
      {},
@@ -341,7 +358,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"volume at 60 °F", "gal"}, {"volume at the temperature", "gal"}}},
      2,
      nullptr,
-     &CorrectVolumeEntry},
+     &CorrectVolumeEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "proof-gallons-of-volume",
      {},
@@ -350,7 +368,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"proof gallons", "gal"}}},
      1,
      nullptr,
-     &ProofGallonsOfVolumeEntry},
+     &ProofGallonsOfVolumeEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "weight-of-gallons",
      {},
@@ -359,7 +378,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"weight of the wine gallons", "lb"}, {"weight of the proof gallons", "lb"}}},
      2,
      nullptr,
-     &WeightEntry},
+     &WeightEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "reduce-weight",
      {},
@@ -368,7 +388,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"proof gallons", "gal"}, {"weight after", "lb"}, {"water", "lb"}}},
      3,
      nullptr,
-     &WeightReductionEntry},
+     &WeightReductionEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "gallons-by-gravity",
      {},
@@ -377,7 +398,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"pounds per gallon", "lb/gal"}, {"wine gallons", "gal"}, {"proof gallons", "gal"}}},
      3,
      nullptr,
-     &ByGravityEntry},
+     &ByGravityEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "specific-gravity",
      {},
@@ -386,7 +408,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"specific gravity at 60 °F", ""}, {"wine gallons per pound", "gal/lb"}}},
      2,
      nullptr,
-     &GravityEntry},
+     &GravityEntry,
+     &ReasonOfRejection},
     {Family::ttb,
      "obscuration",
      {},
@@ -395,7 +418,8 @@ constexpr CatalogueEntry Entries[] = {
      {{{"obscuration", "proof"}}},
      1,
      nullptr,
-     &ObscurationEntry},
+     &ObscurationEntry,
+     &ReasonOfRejection},
 };
 
 }  // namespace

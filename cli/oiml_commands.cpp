@@ -44,16 +44,18 @@ std::string OimlHelp() {
       "\nThe International Alcoholometric Tables (OIML R 22), dilution and blending:\n"
       "  oiml TABLE ARG...   one value of a table; TABLE in any letter case\n"
       "  oiml-table TABLE    the whole table, ';'-separated: a header line (';' and the\n"
-      "                      temperatures, or ';' and the result's name), then one line per\n"
-      "                      row argument with its cells; \"-\" where the table has no value\n";
+      "                      temperatures, or ';' and the result's name), then one line\n"
+      "                      per row argument with its cells; \"-\" where the table has\n"
+      "                      no value\n";
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family == Family::mixing)
       help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);
   }
   help +=
-      "p strength by mass, q by volume at 20 °C, rho density at t, rho20 at 20 °C, V20 dm3 of\n"
-      "ethanol at 20 °C in 100 dm3 (XI) or in 100 kg weighed in air (XII). Each table with its\n"
-      "arguments, its result and the default grid of oiml-table (rows; columns):\n";
+      "p strength by mass, q by volume at 20 °C, rho density at t, rho20 at 20 °C, V20\n"
+      "dm3 of ethanol at 20 °C in 100 dm3 (XI) or in 100 kg weighed in air (XII). Each\n"
+      "table with its arguments, its result and the default grid of oiml-table\n"
+      "(rows; columns):\n";
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family != Family::oimlTable) continue;
     const oiml::Table& table = *entry.table;
@@ -67,9 +69,11 @@ std::string OimlHelp() {
     help += '\n';
   }
   help +=
-      "The instruments' glass: 25e-6 /°C for VIII and IX, 10e-6 /°C for X, or --glass ALPHA\n"
-      "(the other tables read no instrument and ignore it). A value outside a table's domain\n"
-      "is rejected, never extrapolated.\n";
+      "The instruments' glass: 25e-6 /°C for VIII and IX, 10e-6 /°C for X, or --glass\n"
+      "ALPHA (the other tables read no instrument and ignore it). XI's steel measure:\n"
+      "36e-6 /°C, or --steel ALPHA; XII weighs in air of 1.2 kg/m3 (--air RHO) against\n"
+      "weights of 8000 kg/m3 (--weights RHO). A value outside a table's domain is\n"
+      "rejected, never extrapolated, with the reason after the message.\n";
   return help;
 }
 

@@ -3,12 +3,31 @@
 #include <string_view>
 
 #include "calc/catalogue.h"
+#include "calc/version.h"
 
 namespace destimer {
+namespace {
+
+constexpr std::string_view CoefficientsOption = "--coefficients";
+
+// Every line within 80 columns, as the command-line tool's help.
+constexpr std::string_view WindowUsage =
+    "usage: destimer [--coefficients legacy|official]\n"
+    "       destimer --help | --version\n"
+    "The calculators of Destimer in a window.\n"
+    "\n"
+    "  --coefficients legacy|official\n"
+    "               the coefficient set of the density formula for the pages\n"
+    "               (default: legacy; official is the set of OIML R 22)\n"
+    "  -h, --help   print this help and end\n"
+    "  --version    print the version and end\n"
+    "\n"
+    "destimer-calc runs the same calculators from a shell (destimer-calc --help).\n";
+
+}  // namespace
 
 const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments,
                                                      std::ostream& errors) {
-  constexpr std::string_view Option = "--coefficients";
   const DensityCoefficients* set = &DefaultCoefficients(Family::page);
   const auto choose = [&](std::string_view name) {
     if (const DensityCoefficients* named = CoefficientsNamed(name))
@@ -18,12 +37,23 @@ const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> argu
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == Option)
+    if (argument == CoefficientsOption)
       choose(i + 1 < arguments.size() ? std::string_view(arguments[++i]) : std::string_view());
-    else if (argument.starts_with(Option) && argument.substr(Option.size()).starts_with('='))
-      choose(argument.substr(Option.size() + 1));
+    else if (argument.starts_with(CoefficientsOption) &&
+             argument.substr(CoefficientsOption.size()).starts_with('='))
+      choose(argument.substr(CoefficientsOption.size() + 1));
   }
   return *set;
+}
+
+std::optional<std::string> TextInsteadOfWindow(std::span<char* const> arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == CoefficientsOption) ++i;  // its value, whatever it says
+    if (argument == "--help" || argument == "-h") return std::string(WindowUsage);
+    if (argument == "--version") return "destimer " DESTIMER_VERSION "\n";
+  }
+  return std::nullopt;
 }
 
 }  // namespace destimer

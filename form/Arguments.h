@@ -1,8 +1,10 @@
 // The program's command line, read alike by every front end.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 
 #include "calc/coefficients.h"
 
@@ -16,5 +18,11 @@ namespace destimer {
 // ignored.
 const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments,
                                                      std::ostream& errors);
+
+// What the window program prints instead of opening its window, and then ends with status 0:
+// the usage (its options) for "--help" or "-h", "destimer VERSION" for "--version", the first of
+// them deciding; nothing, and the window opens, when the arguments hold neither. The value of
+// "--coefficients" is never read as one of them.
+std::optional<std::string> TextInsteadOfWindow(std::span<char* const> arguments);
 
 }  // namespace destimer

@@ -143,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const long rows = PointsOf(layout.rows, table->arguments[0]);
-  const long columns = table->argumentCount == 2 ? PointsOf(layout.columns, table->arguments[1]) : 1;
+  const long columns =
+      table->argumentCount == 2 ? PointsOf(layout.columns, table->arguments[1]) : 1;
   if (rows * columns <= CellsToWrite || rows * columns > cli::MaxTableCells) {
     CheckTable(name, *table, choices, layout, rows, columns);
   }

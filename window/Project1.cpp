@@ -1,12 +1,20 @@
-// The program's entry. One argument counts, "--coefficients official", which makes the pages
-// compute with the official coefficients of OIML R 22; everything else comes from the window.
+// The program's entry. "--help" and "--version" print their text and end before any window opens;
+// "--coefficients official" makes the pages compute with the official coefficients of OIML R 22;
+// everything else comes from the window.
 #include <iostream>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "calc/extended_precision.h"
 #include "window/Startup.h"
 
 int main(int argc, char** argv) {
   destimer::SetExtendedPrecision();
-  return destimer::RunDestimer(
-      argv[0], destimer::CoefficientsFromArguments(std::span(argv + 1, argv + argc), std::cerr));
+  const std::span<char* const> arguments(argv + 1, argv + argc);
+  if (const std::optional<std::string> text = destimer::TextInsteadOfWindow(arguments)) {
+    std::cout << *text << std::flush;
+    return std::cout ? 0 : 2;
+  }
+  return destimer::RunDestimer(argv[0], destimer::CoefficientsFromArguments(arguments, std::cerr));
 }

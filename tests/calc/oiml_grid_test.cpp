@@ -38,11 +38,11 @@ TEST(WholeTableWriter, WritesTheChosenSeparatorAndDecimalMark) {
 TEST(WholeTableWriter, ReportsEachRowAndStopsWhenCancelled) {
   std::vector<std::pair<std::size_t, std::size_t>> reports;
   std::ostringstream out;
-  const TableOutcome written =
-      WriteTable(TableIVb(), Settings{}, RowsOf49And50(), out, [&](std::size_t done, std::size_t all) {
-        reports.emplace_back(done, all);
-        return true;
-      });
+  const TableOutcome written = WriteTable(TableIVb(), Settings{}, RowsOf49And50(), out,
+                                          [&](std::size_t done, std::size_t all) {
+                                            reports.emplace_back(done, all);
+                                            return true;
+                                          });
   EXPECT_EQ(written.kind, TableOutcome::Kind::written);
   EXPECT_EQ(reports, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 2}, {2, 2}}));
 

@@ -16,6 +16,12 @@ struct ProgramRun {
 // Runs destimer-calc with `arguments` (passed as they are, no shell), `input` on standard input.
 ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view input = {});
 
+#ifdef _WIN32
+// The same for any program (destimer.exe): its path and arguments in UTF-8.
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        std::string_view input = {});
+#endif
+
 #ifndef _WIN32
 // Runs destimer-calc with standard input read from `inputPath` and standard output written to
 // `outputPath`, files that no temporary file stands for (a directory, /dev/full); a null path

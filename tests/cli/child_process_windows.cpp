@@ -1,10 +1,13 @@
-// RunCalc on Windows: CreateProcess with inherited temporary files as the standard handles.
+// RunCalc on Windows: CreateProcessW with inherited temporary files as the standard handles. The
+// arguments (UTF-8) go on the command line in UTF-16, as a shell or Explorer passes them, so that
+// "Oceľ" or a file named "ž€ř" arrives whole whatever the ANSI code page.
 #include <windows.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "calc/text.h"
 #include "child_process.h"
 
 namespace destimer::cli::test {
@@ -81,17 +84,19 @@ std::string Quoted(const std::string& argument) {
 
 }  // namespace
 
-ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view input) {
+ProgramRun RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        std::string_view input) {
   InheritedFile in;
   InheritedFile out;
   InheritedFile err;
   in.Write(input);
 
-  std::string program = DESTIMER_CALC_PROGRAM;
   std::string commandLine = Quoted(program);
   for (const std::string& argument : arguments) commandLine += ' ' + Quoted(argument);
+  const std::u16string wideProgram = Utf16FromUtf8(program);
+  std::u16string wideCommandLine = Utf16FromUtf8(commandLine);
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in.handle();
@@ -102,8 +107,9 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view i
   PROCESS_INFORMATION process{};
   constexpr int Attempts = 5;
   for (int attempt = 1;; ++attempt) {
-    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       nullptr, &startup, &process)) {
+    if (CreateProcessW(reinterpret_cast<const wchar_t*>(wideProgram.c_str()),
+                       reinterpret_cast<wchar_t*>(wideCommandLine.data()), nullptr, nullptr, TRUE,
+                       0, nullptr, nullptr, &startup, &process)) {
       break;
     }
     if (attempt == Attempts) {
@@ -124,5 +130,11 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view i
   run.err = err.ReadAll();
   return run;
 }
+
+#ifdef DESTIMER_CALC_PROGRAM
+ProgramRun RunCalc(const std::vector<std::string>& arguments, std::string_view input) {
+  return RunProgramAt(DESTIMER_CALC_PROGRAM, arguments, input);
+}
+#endif
 
 }  // namespace destimer::cli::test

@@ -21,7 +21,6 @@ using test::Case;
 using test::Cells;
 using test::Lines;
 using test::ProgramRun;
-using test::Rejected;
 using test::RunCalc;
 using test::TryHelp;
 
@@ -30,6 +29,15 @@ class OimlCommand : public ::testing::TestWithParam<Case> {};
 TEST_P(OimlCommand, PrintsExactlyAndExitsWithItsStatus) { test::ExpectExactRun(GetParam()); }
 
 auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
+// The rejection of a command beyond the pages: the pages' message, then why.
+std::string Because(const std::string& reason) {
+  return "Chybne zadané vstupné údaje: " + reason + "\n";
+}
+
+// The densities of pure ethanol and of water at 20 °C, official set: 789.2391... and 998.20123
+// (tests/calc/oracle/official_density.py).
+const std::string Between20 = "od hustoty etanolu 789.24 do hustoty vody 998.20 kg/m3 pri 20 °C";
 
 // The examples printed in OIML R 22, official set by default.
 const Case published[] = {
@@ -60,22 +68,103 @@ const Case mixing[] = {
      "",
      0},
     {"Blend96With40", {"blend", "100", "96", "100", "40"}, "68.83\t197.59\t2.41\n", "", 0},
-    {"DiluteTargetNotBelowTheStrength", {"dilute", "100", "40", "40"}, "", Rejected, 1},
-    {"DiluteUpwards", {"dilute", "100", "40", "96"}, "", Rejected, 1},
-    {"DiluteNegativeVolume", {"dilute", "-1", "96", "40"}, "", Rejected, 1},
-    {"BlendNegativeVolume", {"blend", "100", "96", "-5", "40"}, "", Rejected, 1},
-    {"BlendStrengthBeyondPureEthanol", {"blend", "100", "101", "100", "40"}, "", Rejected, 1},
-    {"DiluteTextThatIsNoNumber", {"dilute", "sto", "96", "40"}, "", Rejected, 1},
+    {"DiluteTargetNotBelowTheStrength",
+     {"dilute", "100", "40", "40"},
+     "",
+     Because("q2 musí byť menšie ako q1 (40)"),
+     1},
+    {"DiluteUpwards",
+     {"dilute", "100", "40", "96"},
+     "",
+     Because("q2 musí byť menšie ako q1 (96)"),
+     1},
+    {"DiluteNegativeVolume",
+     {"dilute", "-1", "96", "40"},
+     "",
+     Because("volume musí byť aspoň 0 (-1)"),
+     1},
+    {"BlendNegativeVolume",
+     {"blend", "100", "96", "-5", "40"},
+     "",
+     Because("volume2 musí byť aspoň 0 (-5)"),
+     1},
+    {"BlendStrengthBeyondPureEthanol",
+     {"blend", "100", "101", "100", "40"},
+     "",
+     Because("q1 musí byť od 0 do 100 (101)"),
+     1},
+    {"BlendOfNothing",
+     {"blend", "0", "96", "-0", "40"},
+     "",
+     Because("volume1 + volume2 musí byť väčšie ako 0 (0)"),
+     1},
+    {"DiluteTextThatIsNoNumber",
+     {"dilute", "sto", "96", "40"},
+     "",
+     Because("volume musí byť číslo"),
+     1},
+    {"DiluteSecondTextThatIsNoNumber",
+     {"dilute", "100", "96", "x"},
+     "",
+     Because("q2 musí byť číslo"),
+     1},
 };
 INSTANTIATE_TEST_SUITE_P(Mixing, OimlCommand, ::testing::ValuesIn(mixing), RowName);
 
 const Case rejections[] = {
-    {"TemperatureBeyondTheTable", {"oiml", "I", "30", "41"}, "", Rejected, 1},
-    {"StrengthBeyondPureEthanol", {"oiml", "IVb", "100.5"}, "", Rejected, 1},
-    {"Density20AboveWater", {"oiml", "Va", "1000"}, "", Rejected, 1},
-    {"DensityBelowPureEthanol", {"oiml", "VI", "700", "20"}, "", Rejected, 1},
-    {"HydrometerReadingBeyondPureEthanol", {"oiml", "IXb", "700", "20"}, "", Rejected, 1},
-    {"ArgumentThatIsNoNumber", {"oiml", "I", "x", "20"}, "", Rejected, 1},
+    {"TemperatureBeyondTheTable",
+     {"oiml", "I", "30", "41"},
+     "",
+     Because("t musí byť od -20 do 40 (41)"),
+     1},
+    {"TemperatureJustBeyondTheTable",
+     {"oiml", "I", "50", "40.001"},
+     "",
+     Because("t musí byť od -20 do 40 (40.001)"),
+     1},
+    {"StrengthBeyondPureEthanol",
+     {"oiml", "IVb", "100.5"},
+     "",
+     Because("q musí byť od 0 do 100 (100.5)"),
+     1},
+    {"Density20AboveWater",
+     {"oiml", "Va", "1000"},
+     "",
+     Because("rho20 musí byť " + Between20 + " (1000)"),
+     1},
+    {"DensityBelowPureEthanol",
+     {"oiml", "VI", "700", "20"},
+     "",
+     Because("rho musí byť " + Between20 + " (700)"),
+     1},
+    {"HydrometerReadingBeyondPureEthanol",
+     {"oiml", "IXb", "700", "20"},
+     "",
+     Because("hustota skorigovaná na sklo musí byť " + Between20 + " (700.00)"),
+     1},
+    {"HydrometerReadingOfNothing",
+     {"oiml", "Xa", "0", "20"},
+     "",
+     Because("reading musí byť väčšie ako 0 (0)"),
+     1},
+    // The mark of 96 % vol (rho20 807.42) read at -20 °C in soda-lime glass: 807.42 / 0.999.
+    {"AlcoholmeterReadingBeyondPureEthanolWhenCold",
+     {"oiml", "VIIIb", "96", "-20"},
+     "",
+     Because("hustota skorigovaná na sklo musí byť od hustoty etanolu 823.12 do hustoty vody "
+             "993.57 kg/m3 pri -20 °C (808.23)"),
+     1},
+    {"GlassThatTurnsTheInstrumentInsideOut",
+     {"--glass", "-1", "oiml", "VIIIb", "50", "30"},
+     "",
+     Because("koeficient rozťažnosti skla alpha musí byť taký, že 1 + alpha (t - 20) > 0 (-1)"),
+     1},
+    {"ArgumentThatIsNoNumber", {"oiml", "I", "x", "20"}, "", Because("p musí byť číslo"), 1},
+    {"SecondArgumentThatIsNoNumber",
+     {"oiml", "VI", "900", "teplo"},
+     "",
+     Because("t musí byť číslo"),
+     1},
     {"ArgumentOverflows", {"oiml", "I", "1e400", "20"}, "", "Floating point overflow.\n", 3},
 };
 INSTANTIATE_TEST_SUITE_P(Rejections, OimlCommand, ::testing::ValuesIn(rejections), RowName);
@@ -317,7 +406,7 @@ TEST_P(CellAgreement, EachCellIsWhatOimlPrints) {
       const std::string cell = cells[0] + (twoArguments ? " " + header[column] : std::string());
       const ProgramRun one = RunCalc(single);
       if (cells[column] == "-") {
-        EXPECT_EQ(one.err, Rejected) << cell;
+        EXPECT_THAT(one.err, ::testing::StartsWith("Chybne zadané vstupné údaje: ")) << cell;
         EXPECT_EQ(one.status, 1) << cell;
       } else {
         EXPECT_EQ(one.out, cells[column] + "\n") << cell;
@@ -339,6 +428,81 @@ const Sample samples[] = {
 INSTANTIATE_TEST_SUITE_P(Sampled, CellAgreement, ::testing::ValuesIn(samples),
                          [](const auto& info) { return std::string(info.param.table); });
 
+// Tables XI and XII with other constants than the standard's: the steel measure's expansion
+// (--steel), the air's and the weights' densities (--air, --weights), anywhere before "--".
+// Expected values: tests/calc/oracle/oiml_constants.py, exact rational arithmetic.
+const Case constants[] = {
+    {"XIa_StandardSteel", {"--decimals", "3", "oiml", "XIa", "50", "30"}, "57.399\n", "", 0},
+    {"XIa_NamedStandardSteel",
+     {"--decimals", "3", "--steel", "36e-6", "oiml", "XIa", "50", "30"},
+     "57.399\n",
+     "",
+     0},
+    {"XIa_MeasureThatDoesNotExpand",
+     {"--decimals", "3", "--steel", "0", "oiml", "XIa", "50", "30"},
+     "57.379\n",
+     "",
+     0},
+    {"XIa_MeasureOfOtherSteel",
+     {"oiml", "XIa", "50", "30", "--steel", "100e-6", "--decimals", "3"},
+     "57.436\n",
+     "",
+     0},
+    {"XIa_ColdMeasureWithADecimalComma",
+     {"--steel", "0,000012", "--decimals", "3", "oiml", "XIa", "80", "-10"},
+     "88.005\n",
+     "",
+     0},
+    {"XIIa_Vacuum",
+     {"--decimals", "3", "--air", "0", "oiml", "XIIa", "50", "20"},
+     "63.352\n",
+     "",
+     0},
+    {"XIIa_OtherAirAndWeights",
+     {"--decimals", "3", "--air", "1.5", "--weights", "7850", "oiml", "XIIa", "40", "25"},
+     "50.754\n",
+     "",
+     0},
+    {"XIIa_StandardAirAndWeightsNamed",
+     {"--decimals", "1", "--air", "1.2", "--weights=8000", "oiml", "XIIa", "100", "20"},
+     "126.9\n",
+     "",
+     0},
+    {"SteelThatMakesTheMeasureVanish",
+     {"--steel", "-0.1", "oiml", "XIa", "50", "40"},
+     "",
+     Because("koeficient rozťažnosti odmerky alpha musí byť taký, že 1 + alpha (t - 20) > 0 "
+             "(-0.1)"),
+     1},
+    {"AirBelowNothing",
+     {"--air", "-1", "oiml", "XIIb", "50", "20"},
+     "",
+     Because("hustota vzduchu musí byť aspoň 0 (-1)"),
+     1},
+    {"WeightsLighterThanTheAir",
+     {"--air", "9000", "oiml", "XIIa", "50", "20"},
+     "",
+     Because("hustota závaží musí byť väčšia ako hustota vzduchu 9000 (8000)"),
+     1},
+    {"AirDenserThanTheMixture",
+     {"--air", "950", "--weights", "9000", "oiml", "XIIa", "50", "20"},
+     "",
+     // 913.77: rho(50 %, 20 °C), tests/calc/oracle/official_density.py
+     Because("hustota vzduchu musí byť menšia ako hustota zmesi 913.77 kg/m3 (950)"),
+     1},
+    {"SteelThatIsNoNumber",
+     {"--steel", "oceľ", "oiml", "XIa", "50", "30"},
+     "",
+     "destimer-calc: --steel takes a number (1/°C)\n" + TryHelp,
+     2},
+    {"WeightsIsNoOptionOfThePages",
+     {"--weights", "8000", "density", "50", "20"},
+     "",
+     "destimer-calc: --weights is an option of oiml, oiml-table and batch only\n" + TryHelp,
+     2},
+};
+INSTANTIATE_TEST_SUITE_P(Constants, OimlCommand, ::testing::ValuesIn(constants), RowName);
+
 TEST(Batch, AnswersOimlDiluteAndBlendWithTheRunsOptions) {
   const std::string input =
       "oiml;I;30;-20\n"
@@ -357,7 +521,7 @@ TEST(Batch, AnswersOimlDiluteAndBlendWithTheRunsOptions) {
             "843.38\n"
             "error: unknown table 'XIII' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
             "VIIIb, IXa, IXb, Xa, Xb, XIa, XIb, XIIa, XIIb)\n"
-            "error: Chybne zadané vstupné údaje\n");
+            "error: Chybne zadané vstupné údaje: q2 musí byť menšie ako q1 (96)\n");
   EXPECT_EQ(official.status, 1);
   const ProgramRun pages = RunCalc({"--coefficients", "official", "batch"}, "density 80 20\n");
   EXPECT_EQ(pages.out, "843.39\n");

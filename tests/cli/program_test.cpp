@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(FloatErrors, SingleCalculation, ::testing::ValuesIn(flo
                          [](const auto& info) { return std::string(info.param.name); });
 
 const std::string Synopsis =
-    "usage: destimer-calc COMMAND ARG...     one calculation\n"
-    "       destimer-calc batch [FILE|-]     many calculations, one a line (default: stdin)\n"
-    "       destimer-calc [OPTION]... table  the prepared alcoholmeter table\n"
+    "usage: destimer-calc [OPTION]... COMMAND ARG...      one calculation of a page\n"
+    "       destimer-calc [OPTION]... batch [FILE|-]      one calculation a line\n"
+    "       destimer-calc [OPTION]... table               the alcoholmeter table\n"
     "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
     "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
-    "       destimer-calc [OPTION]... dilute|blend ARG... dilution with water, blending\n"
-    "       destimer-calc --help | --version\n";
+    "       destimer-calc [OPTION]... dilute|blend ARG... dilution and blending\n"
+    "       destimer-calc help [COMMAND] | --help | --version\n";
 
 const Case usageErrors[] = {
     {"NoArguments", {}, "", Synopsis + TryHelp, 2},
@@ -144,10 +145,25 @@ const Case usageErrors[] = {
      "",
      "destimer-calc: --decimal-comma takes no value\n" + TryHelp,
      2},
-    {"OptionAfterTheCommandWordIsAnArgument",
-     {"table", "--decimal-comma"},
+    {"OptionAfterADoubleDashIsAnArgument",
+     {"table", "--", "--decimal-comma"},
      "",
      "destimer-calc: table takes no arguments\n" + TryHelp,
+     2},
+    {"OptionOfAnotherCommandAfterTheArguments",
+     {"density", "40", "20", "--jobs", "2"},
+     "",
+     "destimer-calc: --jobs is an option of batch only\n" + TryHelp,
+     2},
+    {"HelpOfAnUnknownCommand",
+     {"help", "foo"},
+     "",
+     "destimer-calc: unknown command 'foo'\n" + TryHelp,
+     2},
+    {"HelpOfTwoCommands",
+     {"help", "oiml", "table"},
+     "",
+     "destimer-calc: help takes at most one command\n" + TryHelp,
      2},
     {"MaterialNamesMoreThanOne",
      {"pycnometer", "s", "25"},
@@ -211,6 +227,17 @@ const Case usageErrors[] = {
 INSTANTIATE_TEST_SUITE_P(UsageErrors, SingleCalculation, ::testing::ValuesIn(usageErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// `text` with every run of blanks and line ends as one blank: the help's words without the
+// breaks that keep its lines short.
+std::string Unwrapped(const std::string& text) {
+  std::string words;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!words.empty() && words.back() != ' ')) words += blank ? ' ' : c;
+  }
+  return words;
+}
+
 TEST(Help, ListsEveryCommandWithItsAliasArgumentsAndResults) {
   const ProgramRun run = RunCalc({"--help"});
   EXPECT_EQ(run.status, 0);
@@ -218,13 +245,139 @@ TEST(Help, ListsEveryCommandWithItsAliasArgumentsAndResults) {
   EXPECT_THAT(run.out, StartsWith(Synopsis));
   EXPECT_THAT(run.out,
               HasSubstr("  2-4   meter volume[dm3] counter-difference[dm3] not-recorded[dm3] "
-                        "Fb Kb kv[dm3/dm3]\n        -> volume of ethanol [dm3]\n"));
+                        "Fb Kb\n        kv[dm3/dm3]\n        -> volume of ethanol [dm3]\n"));
+  const std::string words = Unwrapped(run.out);
   for (const CatalogueEntry& command : PageCalculators()) {
-    EXPECT_THAT(run.out, HasSubstr(std::string(command.pageAlias) +
-                                   std::string(6 - command.pageAlias.size(), ' ') +
-                                   CommandSynopsis(command) + "\n"))
-        << command.name;
+    std::string line = " ";
+    line += command.pageAlias;
+    line += ' ';
+    line += CommandSynopsis(command);
+    line += " -> ";
+    EXPECT_THAT(words, HasSubstr(line)) << command.name;
   }
+}
+
+// The columns of a line: its UTF-8 characters.
+std::size_t Columns(const std::string& line) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void ExpectLinesOfAtMost80Columns(const std::vector<std::string>& arguments) {
+  const ProgramRun run = RunCalc(arguments);
+  EXPECT_EQ(run.status, 0) << arguments.back();
+  EXPECT_EQ(run.err, "") << arguments.back();
+  EXPECT_THAT(run.out, ::testing::EndsWith("\n")) << arguments.back();
+  for (const std::string& line : Lines(run.out)) {
+    EXPECT_LE(Columns(line), 80u) << arguments.back() << ": " << line;
+  }
+}
+
+TEST(Help, EveryLineFitsEightyColumns) {
+  ExpectLinesOfAtMost80Columns({"--help"});
+  for (const char* word : {"batch", "table", "oiml", "oiml-table", "help"}) {
+    ExpectLinesOfAtMost80Columns({"help", word});
+  }
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.family != Family::oimlTable)
+      ExpectLinesOfAtMost80Columns({"help", std::string(entry.name)});
+  }
+}
+
+// Each way of asking for one command's help gives the same text: its usage line first, then what
+// it does and the options it takes, and none of the options it does not.
+TEST(Help, OfOneCommandAskedForInEveryWay) {
+  struct Asked {
+    std::vector<std::string> help;
+    std::string usage;
+    const char* option;
+    const char* otherOption;
+  };
+  const Asked rows[] = {
+      {{"help", "oiml"},
+       "usage: destimer-calc [OPTION]... oiml TABLE ARG...\n",
+       "--decimals N",
+       "--jobs"},
+      {{"help", "1a-1"},
+       "usage: destimer-calc [OPTION]... density mass-fraction[%] temperature[°C]\n",
+       "--coefficients",
+       "--decimals"},
+      {{"help", "batch"},
+       "usage: destimer-calc [OPTION]... batch [FILE|-]\n",
+       "--jobs N",
+       "--rows"},
+      {{"help", "dilute"},
+       "usage: destimer-calc [OPTION]... dilute volume[dm3] q1[% vol] q2[% vol]\n",
+       "--coefficients",
+       "--glass"},
+      {{"help", "oiml-table"},
+       "usage: destimer-calc [OPTION]... oiml-table TABLE\n",
+       "--rows FROM:TO:STEP",
+       "--jobs"},
+  };
+  for (const Asked& row : rows) {
+    const ProgramRun help = RunCalc(row.help);
+    EXPECT_EQ(help.status, 0) << row.help[1];
+    EXPECT_EQ(help.err, "") << row.help[1];
+    EXPECT_THAT(help.out, StartsWith(row.usage));
+    EXPECT_THAT(help.out, HasSubstr("\n  " + std::string(row.option)));
+    EXPECT_THAT(help.out, ::testing::Not(HasSubstr(row.otherOption))) << row.help[1];
+    // The option after the command word, with its arguments, or before it.
+    for (const std::vector<std::string>& other :
+         {std::vector<std::string>{row.help[1], "--help"},
+          std::vector<std::string>{"--help", row.help[1]},
+          std::vector<std::string>{row.help[1], "1", "2", "-h"}}) {
+      const ProgramRun run = RunCalc(other);
+      EXPECT_EQ(run.out, help.out) << other[0] << ' ' << other[1];
+      EXPECT_EQ(run.status, 0);
+    }
+  }
+}
+
+TEST(Help, HelpAloneIsTheWholeHelp) {
+  const ProgramRun whole = RunCalc({"--help"});
+  EXPECT_EQ(RunCalc({"help"}).out, whole.out);
+  EXPECT_EQ(RunCalc({"-h"}).out, whole.out);
+  EXPECT_THAT(whole.out, HasSubstr("help COMMAND"));
+}
+
+// Options stand anywhere before "--": after the command word, between its arguments, after them.
+TEST(Options, AnywhereBeforeADoubleDash) {
+  struct Placed {
+    std::vector<std::string> front;  // the options before the command word
+    std::vector<std::string> elsewhere;
+  };
+  const Placed rows[] = {
+      {{"--decimals", "1", "oiml", "VIIIa", "57,0", "6"},
+       {"oiml", "VIIIa", "57,0", "6", "--decimals", "1"}},
+      {{"--decimals", "1", "oiml", "VIIIa", "57,0", "6"},
+       {"oiml", "--decimals=1", "VIIIa", "57,0", "6"}},
+      {{"--coefficients", "official", "density", "80", "20"},
+       {"density", "80", "--coefficients", "official", "20"}},
+      {{"--rows", "0:1:1", "oiml-table", "viiib"}, {"oiml-table", "viiib", "--rows", "0:1:1"}},
+      {{"--decimal-comma", "--rows", "0:2:1", "--columns", "19:20:1", "oiml-table", "I"},
+       {"oiml-table", "--columns", "19:20:1", "I", "--decimal-comma", "--rows", "0:2:1"}},
+  };
+  for (const Placed& row : rows) {
+    const ProgramRun front = RunCalc(row.front);
+    const ProgramRun elsewhere = RunCalc(row.elsewhere);
+    EXPECT_EQ(front.status, 0) << row.elsewhere[0];
+    EXPECT_EQ(elsewhere.out, front.out) << row.elsewhere[0];
+    EXPECT_EQ(elsewhere.err, "") << row.elsewhere[0];
+    EXPECT_EQ(elsewhere.status, 0) << row.elsewhere[0];
+  }
+  // The printed standard's value, whichever the place of the option.
+  EXPECT_EQ(RunCalc(rows[0].elsewhere).out, "61.8\n");
+}
+
+TEST(Options, NoneAfterADoubleDash) {
+  // "-5" is a number anyway; after "--" so is a word that starts with "--".
+  const ProgramRun run = RunCalc({"--decimals", "1", "oiml", "I", "--", "-5", "20"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, StartsWith("Chybne zadané vstupné údaje: p musí byť od 0 do 100 (-5)"));
+  const ProgramRun page = RunCalc({"density", "--", "--5", "20"});
+  EXPECT_EQ(page.err, Rejected);
+  EXPECT_EQ(page.status, 1);
 }
 
 TEST(Table, HasTheReadingAxisAndOneRowPerTemperature) {
@@ -272,9 +425,9 @@ TEST(Table, WithDecimalCommasHasTheSameCells) {
 TEST(Help, ListsTheOptionsAndTheMaterials) {
   const ProgramRun run = RunCalc({"--help"});
   EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table oiml-table: "));
-  EXPECT_THAT(run.out,
-              HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
-                        "Sial 0.000013, Neutral 0.000017, KS 0.000024, Unihost 0.000027\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
+                                 "Sial 0.000013,\n        Neutral 0.000017, KS 0.000024, Unihost "
+                                 "0.000027\n"));
   EXPECT_THAT(
       run.out,
       HasSubstr("\n  measure: Iný 0.0, Oceľ 0.000036, Nerez 0.000048, Británium 0.000061\n"));
@@ -356,6 +509,38 @@ TEST(Batch, ReadsANamedFile) {
   EXPECT_EQ(run.out, mixedAnswers);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 1);
+}
+
+// Words beyond ASCII on the command line (on Windows, beyond the ANSI code page): a material's
+// Slovak name, a file whose name holds ž, € and ř. Fb of a measure: 1 + alpha (t - 20).
+const Case slovakWords[] = {
+    {"SteelMeasureByItsSlovakName", {"measure", "Oceľ", "30"}, "1.000360\n", "", 0},
+    {"QuartzPycnometerByItsSlovakName", {"pycnometer", "Kremenné", "20"}, "1.0000000\n", "", 0},
+    {"BritanniaMetalByItsSlovakName", {"measure", "Británium", "30"}, "1.000610\n", "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(SlovakWords, SingleCalculation, ::testing::ValuesIn(slovakWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+TEST(Batch, ReadsAFileWhoseNameIsNotAscii) {
+  const std::string path = ::testing::TempDir() + "destimer-calc-ž€ř.txt";
+  std::ofstream(PathOf(path), std::ios::binary) << "measure Oceľ 30\ndensity 0 20\n";
+  const ProgramRun run = RunCalc({"batch", path});
+  std::filesystem::remove(PathOf(path));
+  EXPECT_EQ(run.out, "1.000360\n998.20\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Batch, MissingFileWhoseNameIsNotAsciiIsNamedWhole) {
+  const std::string path = ::testing::TempDir() + "destimer-calc-ž€ř-missing.txt";
+  const ProgramRun run = RunCalc({"batch", path});
+  EXPECT_EQ(run.err, "destimer-calc: cannot open '" + path + "': No such file or directory\n");
+  EXPECT_EQ(run.status, 2);
 }
 
 TEST(Batch, MissingFileIsReportedWithTheReason) {

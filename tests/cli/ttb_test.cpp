@@ -13,6 +13,7 @@
 #include "../calc/ttb_csv_reader.h"
 #include "calc/catalogue.h"
 #include "cli/commands.h"
+#include "cli/help.h"
 #include "program_case.h"
 
 namespace destimer::cli::test {
@@ -321,7 +322,7 @@ const Case rejections[] = {
      "",
      Reject + "zvyšok musí byť od 0 do 10 g\n",
      1},
-    {"NotANumber", {"ttb-proof", "abc", "60"}, "", Rejected, 1},
+    {"NotANumber", {"ttb-proof", "abc", "60"}, "", Reject + "reading musí byť číslo\n", 1},
     {"CorrectionWithThreeDecimals",
      {"--hydrometer-correction", "0.001", "ttb-proof", "100", "60"},
      "",
@@ -429,7 +430,7 @@ TEST(TtbDocuments, HelpReadmeAndManPageListEveryCommand) {
     if (entry.family != Family::ttb) continue;
     ++commands;
     const std::string synopsis = CommandSynopsis(entry);
-    EXPECT_THAT(help, HasSubstr("  " + synopsis + '\n' + ResultLine(entry)));
+    EXPECT_THAT(help, HasSubstr(Wrapped("  " + synopsis + '\n' + ResultLine(entry))));
     EXPECT_THAT(us, HasSubstr('\n' + synopsis + '\n')) << "README";
     EXPECT_THAT(manual, HasSubstr("\n.B " + std::string(entry.name) + '\n')) << "man page";
   }

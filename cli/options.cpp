@@ -1,0 +1,221 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+#include "calc/fixed_decimal.h"
+#include "calc/float_errors.h"
+#include "calc/vypocty.h"
+#include "cli/batch.h"
+#include "cli/input_text.h"
+
+namespace destimer::cli {
+namespace {
+
+std::string GridOption(std::optional<Grid>& grid, std::string_view name, std::string_view value) {
+  std::string message;
+  grid = ParseGrid(value, message);
+  return grid ? std::string() : std::string(name) + " takes " + message;
+}
+
+// A finite number, read like an argument ('.' or ','); whether it suits the calculation is the
+// calculation's to say.
+std::string NumberOption(std::optional<double>& target, std::string_view name,
+                         std::string_view unit, std::string_view value) {
+  double number = 0;
+  bool converted = false;
+  const FloatError error =
+      RunCheckingFloatErrors([&] { converted = ParseNumber(CommaToPoint(value), number); });
+  if (error != FloatError::none || !converted || !std::isfinite(number)) {
+    return std::string(name) + " takes a number (" + std::string(unit) + ")";
+  }
+  target = number;
+  return std::string();
+}
+
+// A ttb-proof correction: a number of at most two decimals, as the instruments' certificates give.
+std::string CorrectionOption(double& correction, std::string_view name, std::string_view value) {
+  bool converted = false;
+  const FloatError error =
+      RunCheckingFloatErrors([&] { converted = ParseNumber(CommaToPoint(value), correction); });
+  if (error != FloatError::none || !converted || !ScaledDecimal(correction, 2) ||
+      std::fabs(correction) > 100) {
+    return std::string(name) + " takes a number from -100 to 100 with at most 2 decimals";
+  }
+  return std::string();
+}
+
+constexpr Option options[] = {
+    {"--decimal-comma", "", "table oiml-table", "write decimal commas in the ';'-separated table",
+     [](OptionValues& settings, std::string_view) {
+       settings.layout.decimalComma = true;
+       return std::string();
+     }},
+    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table dilute blend",
+     "the coefficient set of the density formula (default: legacy for the pages and table, "
+     "official for oiml, oiml-table, dilute and blend)",
+     [](OptionValues& settings, std::string_view value) {
+       settings.choices.coefficients = CoefficientsNamed(value);
+       return settings.choices.coefficients != nullptr ? std::string()
+                                                       : std::string(UnknownCoefficientsMessage);
+     }},
+    {"--decimals", "N", "oiml oiml-table batch", "decimals of the table values, 0 to 6 (default 2)",
+     [](OptionValues& settings, std::string_view value) {
+       if (value.size() != 1 || value[0] < '0' || value[0] > '0' + MaxDecimals) {
+         return "--decimals takes a whole number from 0 to " + std::to_string(MaxDecimals);
+       }
+       settings.choices.decimals = value[0] - '0';
+       return std::string();
+     }},
+    {"--glass", "ALPHA", "oiml oiml-table batch",
+     "the instrument's cubic expansion coefficient in 1/°C for VIII to X",
+     [](OptionValues& settings, std::string_view value) {
+       return NumberOption(settings.choices.glassExpansion, "--glass", "1/°C", value);
+     }},
+    {"--steel", "ALPHA", "oiml oiml-table batch",
+     "the steel measure's cubic expansion coefficient in 1/°C for XI (default 36e-6)",
+     [](OptionValues& settings, std::string_view value) {
+       return NumberOption(settings.choices.measureExpansion, "--steel", "1/°C", value);
+     }},
+    {"--air", "RHO", "oiml oiml-table batch",
+     "the density of the air in kg/m3 when weighing, for XII (default 1.2)",
+     [](OptionValues& settings, std::string_view value) {
+       return NumberOption(settings.choices.airDensity, "--air", "kg/m3", value);
+     }},
+    {"--weights", "RHO", "oiml oiml-table batch",
+     "the density of the balance's weights in kg/m3 for XII (default 8000)",
+     [](OptionValues& settings, std::string_view value) {
+       return NumberOption(settings.choices.weightsDensity, "--weights", "kg/m3", value);
+     }},
+    {"--jobs", "N", "batch", "threads that calculate, 1 to 256 (default: one for each core)",
+     [](OptionValues& settings, std::string_view value) {
+       unsigned jobs = 0;
+       const char* end = value.data() + value.size();
+       const auto [stop, error] = std::from_chars(value.data(), end, jobs);
+       if (error != std::errc() || stop != end || jobs < 1 || jobs > MaxJobs) {
+         return "--jobs takes a whole number from 1 to " + std::to_string(MaxJobs);
+       }
+       static_assert(MaxJobs == 256, "the help names the limit");
+       settings.choices.jobs = jobs;
+       return std::string();
+     }},
+    {"--hydrometer-correction", "C", "ttb-proof batch",
+     "added to the hydrometer reading, in proof, as the instrument's certificate says "
+     "(default 0)",
+     [](OptionValues& settings, std::string_view value) {
+       return CorrectionOption(settings.choices.hydrometerCorrection, "--hydrometer-correction",
+                               value);
+     }},
+    {"--thermometer-correction", "C", "ttb-proof batch",
+     "added to the temperature, in °F (default 0)",
+     [](OptionValues& settings, std::string_view value) {
+       return CorrectionOption(settings.choices.thermometerCorrection, "--thermometer-correction",
+                               value);
+     }},
+    {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
+     [](OptionValues& settings, std::string_view value) {
+       return GridOption(settings.layout.rows, "--rows", value);
+     }},
+    {"--columns", "FROM:TO:STEP", "oiml-table",
+     "the temperatures of a two-argument table (default -20:40:1)",
+     [](OptionValues& settings, std::string_view value) {
+       return GridOption(settings.layout.columns, "--columns", value);
+     }},
+};
+
+// The words an option applies to, for a message: "table and oiml-table".
+std::string CommandList(std::string_view commands) {
+  std::vector<std::string> words;
+  while (!commands.empty()) {
+    const std::size_t end = std::min(commands.find(' '), commands.size());
+    const std::string_view word = commands.substr(0, end);
+    words.emplace_back(word == PageCommands ? "the page commands" : word);
+    commands.remove_prefix(std::min(end + 1, commands.size()));
+  }
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? " and " : ", ";
+    list += words[i];
+  }
+  return list;
+}
+
+constexpr std::string_view EndOfOptions = "--";
+
+bool IsOptionWord(std::string_view word) { return word.starts_with("--") || word == "-h"; }
+
+}  // namespace
+
+std::span<const Option> Options() { return options; }
+
+bool AppliesTo(const Option& option, std::string_view command) {
+  std::string_view rest = option.commands;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    const std::string_view word = rest.substr(0, end);
+    if (word == command) return true;
+    if (word == PageCommands) {
+      const CatalogueEntry* entry = FindCommand(command);
+      if (entry != nullptr && entry->family == Family::page) return true;
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+std::optional<std::string> ReadCommandLine(std::span<const std::string_view> arguments,
+                                           CommandLine& line) {
+  std::vector<const Option*> given;
+  while (!arguments.empty()) {
+    std::string_view word = arguments[0];
+    arguments = arguments.subspan(1);
+    if (word == EndOfOptions) {
+      line.words.insert(line.words.end(), arguments.begin(), arguments.end());
+      break;
+    }
+    if (!IsOptionWord(word)) {
+      line.words.push_back(word);
+      continue;
+    }
+    if (word == "--help" || word == "-h") {
+      line.help = true;
+      continue;
+    }
+    if (word == "--version") {
+      line.version = true;
+      continue;
+    }
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = word.find('='); equals != std::string_view::npos) {
+      value = word.substr(equals + 1);
+      word = word.substr(0, equals);
+    }
+    const auto* option = std::ranges::find(options, word, &Option::name);
+    if (option == std::end(options)) return "unknown option '" + Shown(word) + "'";
+    if (option->value.empty() && value) {
+      return std::string(word) + " takes no value";
+    }
+    if (!option->value.empty() && !value) {
+      if (arguments.empty())
+        return std::string(word) + " needs a value: " + std::string(option->value);
+      value = arguments[0];
+      arguments = arguments.subspan(1);
+    }
+    if (std::string error = option->apply(line.settings, value.value_or("")); !error.empty()) {
+      return error;
+    }
+    given.push_back(option);
+  }
+  if (line.help || (!line.words.empty() && line.words[0] == HelpCommand)) return std::nullopt;
+  for (const Option* option : given) {
+    if (line.words.empty() || !AppliesTo(*option, line.words[0])) {
+      return std::string(option->name) + " is an option of " + CommandList(option->commands) +
+             " only";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace destimer::cli
