@@ -158,38 +158,47 @@ CatalogueEntry TableEntry(const oiml::Table& table) {
   return entry;
 }
 
-bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
-            ArgumentValues v) {
-  return mixing::DiluteText(set, t[0], t[1], t[2], t[3], v[0], v[1], v[2]);
+consteval CatalogueEntry Mixing(CatalogueEntry entry) {
+  entry.family = Family::mixing;
+  return entry;
 }
 
-bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
-           ArgumentValues v) {
-  return mixing::BlendText(set, t[0], t[1], t[2], v[0], v[1], v[2], v[3]);
+constexpr Argument Strength(std::string_view name, double typical) {
+  return {name, "% vol", typical};
 }
 
 constexpr CatalogueEntry MixingEntries[] = {
-    {Family::mixing,
-     "dilute",
-     {},
-     {{{"volume", "dm3", 100}, {"q1", "% vol", 96}, {"q2", "% vol", 40}}},
-     3,
-     {{{"water mass", "kg"},
-       {"water volume", "dm3"},
-       {"final volume", "dm3"},
-       {"contraction", "dm3"}}},
-     4,
-     nullptr,
-     &Dilute},
-    {Family::mixing,
-     "blend",
-     {},
-     {{{"volume1", "dm3", 100}, {"q1", "% vol", 96}, {"volume2", "dm3", 50}, {"q2", "% vol", 40}}},
-     4,
-     {{{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}}},
-     3,
-     nullptr,
-     &Blend},
+    Mixing(Define<&mixing::DiluteText>(
+        "dilute", {}, {{"volume", "dm3", 100}, Strength("q1", 96), Strength("q2", 40)},
+        {{"water mass", "kg"},
+         {"water volume", "dm3"},
+         {"final volume", "dm3"},
+         {"contraction", "dm3"}})),
+    Mixing(Define<&mixing::BlendText>(
+        "blend", {},
+        {{"volume1", "dm3", 100}, Strength("q1", 96), {"volume2", "dm3", 50}, Strength("q2", 40)},
+        {{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}})),
+    Mixing(Define<&mixing::MakeUpText>(
+        "make-up", {}, {{"volume", "dm3", 500}, Strength("q1", 96), Strength("q2", 40)},
+        {{"spirit volume", "dm3"},
+         {"water volume", "dm3"},
+         {"water mass", "kg"},
+         {"contraction", "dm3"}})),
+    Mixing(Define<&mixing::SecondVolumeText>(
+        "blend-target", {},
+        {{"volume1", "dm3", 100}, Strength("q1", 96), Strength("q2", 40), Strength("q", 60)},
+        {{"volume2", "dm3"}})),
+    Mixing(Define<&mixing::Volume20FromVolumeAtText>(
+        "volume-at-20", {}, {{"volume", "dm3", 100}, Strength("q", 40), {"temperature", "°C", 15}},
+        {{"volume at 20 °C", "dm3"}})),
+    Mixing(Define<&mixing::VolumeAtFromVolume20Text>(
+        "volume-at", {}, {{"volume20", "dm3", 100}, Strength("q", 40), {"temperature", "°C", 15}},
+        {{"volume at the temperature", "dm3"}})),
+    Mixing(Define<&mixing::Volume20FromMassText>("volume-of-mass", {},
+                                                 {{"mass", "kg", 100}, Strength("q", 40)},
+                                                 {{"volume at 20 °C", "dm3"}})),
+    Mixing(Define<&mixing::MassFromVolume20Text>(
+        "mass-of-volume", {}, {{"volume20", "dm3", 100}, Strength("q", 40)}, {{"mass", "kg"}})),
 };
 
 std::vector<CatalogueEntry> AllEntries() {

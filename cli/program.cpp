@@ -45,12 +45,15 @@ struct OptionValues {
 struct Option {
   std::string_view name;
   std::string_view value;
-  std::string_view commands;  // blank-separated; PageCommands stands for every page command
+  // Blank-separated; PageCommands stands for every page command, MixingCommands for every
+  // command of dilution, blending and their quantities.
+  std::string_view commands;
   std::string_view help;
   std::string (*apply)(OptionValues& settings, std::string_view value);
 };
 
 constexpr std::string_view PageCommands = "COMMAND";
+constexpr std::string_view MixingCommands = "MIXING";
 
 std::string GridOption(std::optional<Grid>& grid, std::string_view name, std::string_view value) {
   std::string message;
@@ -64,9 +67,9 @@ constexpr Option options[] = {
        settings.layout.decimalComma = true;
        return std::string();
      }},
-    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table dilute blend",
+    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table MIXING",
      "the coefficient set of the density formula (default: legacy for the pages and table,\n"
-     "        official for oiml, oiml-table, dilute and blend)",
+     "        official for oiml, oiml-table and the mixing commands)",
      [](OptionValues& settings, std::string_view value) {
        settings.choices.coefficients = CoefficientsNamed(value);
        return settings.choices.coefficients != nullptr ? std::string()
@@ -122,7 +125,9 @@ std::string CommandList(std::string_view commands) {
   while (!commands.empty()) {
     const std::size_t end = std::min(commands.find(' '), commands.size());
     const std::string_view word = commands.substr(0, end);
-    words.emplace_back(word == PageCommands ? "the page commands" : word);
+    words.emplace_back(word == PageCommands     ? "the page commands"
+                       : word == MixingCommands ? "the mixing commands"
+                                                : word);
     commands.remove_prefix(std::min(end + 1, commands.size()));
   }
   std::string list;
@@ -139,9 +144,10 @@ bool AppliesTo(const Option& option, std::string_view command) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
     const std::string_view word = rest.substr(0, end);
     if (word == command) return true;
-    if (word == PageCommands) {
+    if (word == PageCommands || word == MixingCommands) {
       const CatalogueEntry* entry = FindCommand(command);
-      if (entry != nullptr && entry->family == Family::page) return true;
+      const Family family = word == PageCommands ? Family::page : Family::mixing;
+      if (entry != nullptr && entry->family == family) return true;
     }
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
@@ -162,7 +168,8 @@ void PrintHelp(std::ostream& out) {
     if (!option.value.empty()) word += ' ' + std::string(option.value);
     out << "  " << word << "  " << option.commands << ": " << option.help << '\n';
   }
-  out << "  (" << PageCommands << " is any page command.)\n";
+  out << "  (" << PageCommands << " is any page command, " << MixingCommands
+      << " any command of dilution and blending.)\n";
   out << OimlHelp();
   out << "\npycnometer and measure take a material of the window's lists in place of the\n"
          "coefficient: its name in any case, with or without diacritics, or a start that\n"
