@@ -62,6 +62,29 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
   return entry;
 }
 
+// Pages 1B-1 and 1B-2 with the official set answer as the printed tables IXb and VIIIb do, from
+// the formula at the reading itself over the tables' domain (-20 to 40 degrees C, every density
+// they cover) with the instruments' soda-lime glass, always to 2 decimals as the pages print.
+// The legacy set keeps the pages' own rule: interpolation in the prepared 0.1 % x 1 degree C table
+// of readings (calc/vypocty.h), within the pages' limits.
+inline constexpr char HydrometerTable[] = "IXb";
+inline constexpr char AlcoholmeterTable[] = "VIIIb";
+
+template <auto calculator, const char* table>
+bool AsPrintedTableWhenOfficial(const CatalogueEntry& entry, const DensityCoefficients& set,
+                                const Settings& settings, ResultTexts texts,
+                                ArgumentValues values) {
+  if (&set != &OfficialCoefficients) return Call<calculator>(entry, set, settings, texts, values);
+  const oiml::Request request{&set, std::nullopt, 2};
+  return oiml::ValueText(texts[0], *oiml::FindTable(table), request, values.first(2));
+}
+
+template <auto calculator, const char* table>
+consteval CatalogueEntry WithPrintedTable(CatalogueEntry entry) {
+  entry.calculate = &AsPrintedTableWhenOfficial<calculator, table>;
+  return entry;
+}
+
 // Page 2-2 shows the volume of the solution in its top row; the calculator takes it third.
 bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& kvText,
                                   std::string& volumeText, double volume,
@@ -96,12 +119,12 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
         {{"kw", "dm3/kg"}, {"volume of water", "dm3"}}),
     Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
                               {{"density", "kg/m3"}, {"specific volume", "m3/kg"}}),
-    Define<&CalcHydrometer>("hydrometer", "1B-1",
-                            {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
-                            {{"volume concentration at 20 °C", "%"}}),
-    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2",
-                              {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
-                              {{"volume concentration at 20 °C", "%"}}),
+    WithPrintedTable<&CalcHydrometer, HydrometerTable>(Define<&CalcHydrometer>(
+        "hydrometer", "1B-1", {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
+        {{"volume concentration at 20 °C", "%"}})),
+    WithPrintedTable<&CalcAlcoholmeter, AlcoholmeterTable>(Define<&CalcAlcoholmeter>(
+        "alcoholmeter", "1B-2", {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
+        {{"volume concentration at 20 °C", "%"}})),
     Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
                                  {{"km", "dm3/kg"}, {"volume of ethanol", "dm3"}}),
