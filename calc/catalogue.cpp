@@ -315,6 +315,17 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
   return evaluation;
 }
 
+Evaluation ReadValue(std::string_view text, double& value) {
+  Evaluation evaluation;
+  bool converted = false;
+  evaluation.floatError = RunCheckingFloatErrors([&] { converted = ReadNumber(text, value); });
+  if (evaluation.floatError != FloatError::none)
+    evaluation.outcome = Outcome::floatError;
+  else if (!converted)
+    evaluation.outcome = Outcome::notANumber;
+  return evaluation;
+}
+
 void AppendFailureMessage(const Evaluation& evaluation, std::string& text) {
   switch (evaluation.outcome) {
     case Outcome::floatError:

@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 8.4887 and 96.2719, above the legacy page's 30 degrees C
         PageCase{"alcoholmeter_at_35", "1B-2", Official, "12", "35", Outcome::ok, "8.49"},
         PageCase{"alcoholmeter_pure_at_40", "1B-2", Official, "100", "40", Outcome::ok, "96.27"},
-        PageCase{"alcoholmeter_beyond_40", "1B-2", Official, "50", "40.5", Outcome::outOfRange,
-                 ""},
+        PageCase{"alcoholmeter_beyond_40", "1B-2", Official, "50", "40.5", Outcome::outOfRange, ""},
         // Water's mark, read at -20 degrees C, is denser than water there: no mixture.
         PageCase{"alcoholmeter_water_at_minus_20", "1B-2", Official, "0", "-20",
                  Outcome::outOfRange, ""},
