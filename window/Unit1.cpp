@@ -135,6 +135,15 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
     auto* sheet = Create<QWidget>(model_.WindowPages()[index].sheet, nullptr);
     PageControl1->addPage(sheet, FromUtf8(form::TabCaption(index)));
   }
+  // The official window's further tabs can take another row of tabs: the window grows by it, so
+  // that each page keeps the design's room below its tabs. The fourteen pages alone always fit.
+  constexpr int PageBottomMargin = 4;
+  const int shortfall = PageControl1->pagesTop() + CalculateArea.bottom() + 1 + PageBottomMargin -
+                        PageControl1->height();
+  if (pageCount() > form::PageCount && shortfall > 0) {
+    client->setFixedSize(ClientArea.grownBy(QMargins(0, 0, 0, shortfall)));
+    PageControl1->setGeometry(PageControlArea.adjusted(0, 0, 0, shortfall));
+  }
   for (builtPages_ = 0; builtPages_ < std::min(pagesNow, pageCount()); ++builtPages_)
     buildPage(builtPages_);
   createPageKeys();

@@ -83,8 +83,8 @@ TEST_F(Official, StartsWithTheAlcoholmeterTable) {
   for (const char* field : {"OimlArgument1", "OimlArgument2", "DiluteVolume", "MakeUpTarget",
                             "BlendVolume1", "BlendTarget"})
     EXPECT_EQ(form.Text(field), "0") << field;
-  for (const char* field : {"OimlResult", "DiluteWaterMass", "MakeUpContraction",
-                            "BlendSecondVolume"})
+  for (const char* field :
+       {"OimlResult", "DiluteWaterMass", "MakeUpContraction", "BlendSecondVolume"})
     EXPECT_EQ(form.Text(field), "") << field;
 }
 
@@ -134,14 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"MakeUpWaterVolume", "306.36"},
                     {"MakeUpWaterMass", "305.810"},
                     {"MakeUpContraction", "14.69"}}},
-        ButtonCase{"Blend96With40",
-                   -1,
-                   {{"BlendVolume1", "100"},
-                    {"BlendStrength1", "96"},
-                    {"BlendVolume2", "100"},
-                    {"BlendStrength2", "40"}},
-                   "BlendCalculate",
-                   {{"BlendStrength", "68.83"}, {"BlendVolume", "197.59"}, {"BlendContraction", "2.41"}}},
+        ButtonCase{
+            "Blend96With40",
+            -1,
+            {{"BlendVolume1", "100"},
+             {"BlendStrength1", "96"},
+             {"BlendVolume2", "100"},
+             {"BlendStrength2", "40"}},
+            "BlendCalculate",
+            {{"BlendStrength", "68.83"}, {"BlendVolume", "197.59"}, {"BlendContraction", "2.41"}}},
         // The second component's volume field is not read by the target.
         ButtonCase{"BlendTarget60",
                    -1,
@@ -253,29 +254,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"DiluteNotANumber",
                 {{"DiluteVolume", "sto"}, {"DiluteStrength", "96"}, {"DiluteTarget", "40"}},
-                "DiluteCalculate", "Chybne údaje", Rejected},
+                "DiluteCalculate",
+                "Chybne údaje",
+                Rejected},
         BadCase{"DiluteUpwards",
                 {{"DiluteVolume", "100"}, {"DiluteStrength", "40"}, {"DiluteTarget", "96"}},
-                "DiluteCalculate", "Chybne údaje", Rejected},
+                "DiluteCalculate",
+                "Chybne údaje",
+                Rejected},
         BadCase{"MakeUpStartTexts", {}, "MakeUpCalculate", "Chybne údaje", Rejected},
         BadCase{"BlendOverflow",
                 {{"BlendVolume1", "1e400"}},
-                "BlendCalculate", "DESTIMER", "Floating point overflow."},
+                "BlendCalculate",
+                "DESTIMER",
+                "Floating point overflow."},
         BadCase{"BlendTargetOutside",
                 {{"BlendVolume1", "100"},
                  {"BlendStrength1", "96"},
                  {"BlendStrength2", "40"},
                  {"BlendTarget", "30"}},
-                "BlendTargetCalculate", "Chybne údaje", Rejected},
+                "BlendTargetCalculate",
+                "Chybne údaje",
+                Rejected},
         BadCase{"OimlBeyondTheTable",
                 {{"OimlArgument1", "96"}, {"OimlArgument2", "41"}},
-                "OimlCalculate", "Chybne údaje", Rejected},
+                "OimlCalculate",
+                "Chybne údaje",
+                Rejected},
         BadCase{"OimlGlassNotANumber",
                 {{"OimlArgument1", "96"}, {"OimlArgument2", "20"}, {"OimlGlass", "sklo"}},
-                "OimlCalculate", "Chybne údaje", Rejected},
+                "OimlCalculate",
+                "Chybne údaje",
+                Rejected},
         BadCase{"OimlGlassOverflow",
                 {{"OimlArgument1", "96"}, {"OimlArgument2", "20"}, {"OimlGlass", "1e400"}},
-                "OimlCalculate", "DESTIMER", "Floating point overflow."}),
+                "OimlCalculate",
+                "DESTIMER",
+                "Floating point overflow."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
