@@ -20,6 +20,9 @@ const std::string_view AboutText =
 namespace {
 
 constexpr std::string_view ErrorTitle = "Chybne údaje";
+constexpr std::string_view ExportPendingText =
+    "Celú tabuľku zatiaľ uloží príkaz destimer-calc oiml-table TABUĽKA > subor.csv "
+    "(--decimal-comma pre desatinné čiarky).";
 
 // One copy made by a "Návrat" button when ReturnPage holds returnPage.
 struct HandBackRow {
@@ -328,8 +331,13 @@ Changes Form::calculate(int page) {
 
 // A further page's button: its mixing entry from its inputs, or the OIML page's own.
 Changes Form::runAction(const Action& action) {
-  if (action.entry.empty())
-    return action.button == std::string_view("OimlCalculate") ? calculateTable() : Changes{};
+  if (action.entry.empty()) {
+    if (action.button == std::string_view("OimlCalculate")) return calculateTable();
+    // The window's export is still to come; until then the box says where a whole table is.
+    Changes changes;
+    changes.message = Message{"Export", std::string(ExportPendingText), Icon::none};
+    return changes;
+  }
   std::vector<std::string_view> inputs;
   for (const char* input : action.inputs) inputs.push_back(texts_.at(input));
   const std::vector<std::string_view> results(action.results.begin(), action.results.end());

@@ -199,6 +199,14 @@ TEST_F(Official, AnInputEmptiesItsPagesResults) {
   }
 }
 
+// Until the window exports, its button says where a whole table comes from.
+TEST_F(Official, ExportTellsWhereTheTableComesFrom) {
+  const Changes changes = form.Click("OimlExport");
+  ASSERT_TRUE(changes.message);
+  EXPECT_NE(changes.message->text.find("destimer-calc oiml-table"), std::string::npos);
+  EXPECT_TRUE(changes.texts.empty());
+}
+
 TEST_F(Official, ATableChoiceSetsItsFieldsAndEmptiesTheResult) {
   // VIIIa reads the same glass as VIIIb: the result is emptied all the same.
   form.TextChanged("OimlResult", "1.00");

@@ -14,14 +14,14 @@
 
 namespace {
 
-const QStringList Inputs = {"OimlArgument1", "OimlArgument2", "OimlGlass", "DiluteVolume",
-                            "DiluteStrength", "DiluteTarget", "MakeUpVolume", "MakeUpStrength",
-                            "MakeUpTarget", "BlendVolume1", "BlendStrength1", "BlendVolume2",
+const QStringList Inputs = {"OimlArgument1",  "OimlArgument2", "OimlGlass",      "DiluteVolume",
+                            "DiluteStrength", "DiluteTarget",  "MakeUpVolume",   "MakeUpStrength",
+                            "MakeUpTarget",   "BlendVolume1",  "BlendStrength1", "BlendVolume2",
                             "BlendStrength2", "BlendTarget"};
-const QStringList Results = {"OimlResult", "DiluteWaterMass", "DiluteWaterVolume",
+const QStringList Results = {"OimlResult",        "DiluteWaterMass",   "DiluteWaterVolume",
                              "DiluteFinalVolume", "DiluteContraction", "MakeUpSpiritVolume",
-                             "MakeUpWaterVolume", "MakeUpWaterMass", "MakeUpContraction",
-                             "BlendStrength", "BlendVolume", "BlendContraction",
+                             "MakeUpWaterVolume", "MakeUpWaterMass",   "MakeUpContraction",
+                             "BlendStrength",     "BlendVolume",       "BlendContraction",
                              "BlendSecondVolume"};
 const QStringList Buttons = {"OimlCalculate",   "OimlExport",     "DiluteCalculate",
                              "MakeUpCalculate", "BlendCalculate", "BlendTargetCalculate"};
@@ -48,8 +48,7 @@ class TestFurtherPages : public QObject {
     FormHarness official(destimer::OfficialCoefficients);
     QCOMPARE(official.form.PageControl1->count(), destimer::form::OfficialPageCount);
     QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageOiml)->text(), "OIML");
-    QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageBlend)->text(),
-             "Miešanie");
+    QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageBlend)->text(), "Miešanie");
     for (const QString& name : Inputs) QVERIFY(!official.edit(name)->isReadOnly());
     for (const QString& name : Results) QVERIFY(official.edit(name)->isReadOnly());
     for (const QString& name : Buttons) QVERIFY(official.find<QPushButton>(name));
@@ -168,7 +167,8 @@ class TestFurtherPages : public QObject {
     QVERIFY(!h.edit("OimlGlass")->isEnabled());
     list->setCurrentIndex(15);
     emit list->activated(15);
-    QCOMPARE(h.find<QLabel>("OimlArgument1Label")->text(), QStringLiteral("Údaj hustomera v kg/m3"));
+    QCOMPARE(h.find<QLabel>("OimlArgument1Label")->text(),
+             QStringLiteral("Údaj hustomera v kg/m3"));
     QVERIFY(h.edit("OimlArgument2")->isEnabled());
     QVERIFY(h.edit("OimlGlass")->isEnabled());
     QCOMPARE(h.text("OimlGlass"), QStringLiteral("0.000010"));
