@@ -64,6 +64,29 @@ consteval CatalogueEntry Define(std::string_view name, std::string_view pageAlia
   return entry;
 }
 
+// Pages 1B-1 and 1B-2 with the official set answer as the printed tables IXb and VIIIb do, from
+// the formula at the reading itself over the tables' domain (-20 to 40 degrees C, every density
+// they cover) with the instruments' soda-lime glass, always to 2 decimals as the pages print.
+// The legacy set keeps the pages' own rule: interpolation in the prepared 0.1 % x 1 degree C table
+// of readings (calc/vypocty.h), within the pages' limits.
+inline constexpr char HydrometerTable[] = "IXb";
+inline constexpr char AlcoholmeterTable[] = "VIIIb";
+
+template <auto calculator, const char* table>
+bool AsPrintedTableWhenOfficial(const CatalogueEntry& entry, const DensityCoefficients& set,
+                                const Settings& settings, ResultTexts texts,
+                                ArgumentValues values) {
+  if (&set != &OfficialCoefficients) return Call<calculator>(entry, set, settings, texts, values);
+  const oiml::Request request{&set, std::nullopt, 2, std::nullopt, std::nullopt, std::nullopt};
+  return oiml::ValueText(texts[0], *oiml::FindTable(table), request, values.first(2));
+}
+
+template <auto calculator, const char* table>
+consteval CatalogueEntry WithPrintedTable(CatalogueEntry entry) {
+  entry.calculate = &AsPrintedTableWhenOfficial<calculator, table>;
+  return entry;
+}
+
 // Page 2-2 shows the volume of the solution in its top row; the calculator takes it third.
 bool EthanolFromVolumeInPageOrder(const DensityCoefficients& set, std::string& kvText,
                                   std::string& volumeText, double volume,
@@ -98,12 +121,12 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
         {{"kw", "dm3/kg"}, {"volume of water", "dm3"}}),
     Define<&CalcWaterDensity>("water-density", "1A-8", {{"temperature", "°C", 20}},
                               {{"density", "kg/m3"}, {"specific volume", "m3/kg"}}),
-    Define<&CalcHydrometer>("hydrometer", "1B-1",
-                            {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
-                            {{"volume concentration at 20 °C", "%"}}),
-    Define<&CalcAlcoholmeter>("alcoholmeter", "1B-2",
-                              {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
-                              {{"volume concentration at 20 °C", "%"}}),
+    WithPrintedTable<&CalcHydrometer, HydrometerTable>(Define<&CalcHydrometer>(
+        "hydrometer", "1B-1", {{"reading", "kg/m3", 810}, {"temperature", "°C", 15}},
+        {{"volume concentration at 20 °C", "%"}})),
+    WithPrintedTable<&CalcAlcoholmeter, AlcoholmeterTable>(Define<&CalcAlcoholmeter>(
+        "alcoholmeter", "1B-2", {{"reading", "%", 45.55}, {"temperature", "°C", 17.5}},
+        {{"volume concentration at 20 °C", "%"}})),
     Define<&CalcEthanolFromMass>("ethanol-from-mass", "2-1",
                                  {{"mass", "kg", 100}, {"volume-concentration", "%", 40}},
                                  {{"km", "dm3/kg"}, {"volume of ethanol", "dm3"}}),
@@ -178,9 +201,13 @@ CatalogueEntry TableEntry(const oiml::Table& table) {
   return entry;
 }
 
-bool Dilute(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
-            ArgumentValues v) {
-  return mixing::DiluteText(set, t[0], t[1], t[2], t[3], v[0], v[1], v[2]);
+using Reason = std::string (*)(const CatalogueEntry&, const DensityCoefficients&, const Settings&,
+                               ArgumentValues);
+
+consteval CatalogueEntry Mixing(CatalogueEntry entry, Reason reason) {
+  entry.family = Family::mixing;
+  entry.reason = reason;
+  return entry;
 }
 
 std::string DiluteRejection(const CatalogueEntry&, const DensityCoefficients&, const Settings&,
@@ -188,40 +215,77 @@ std::string DiluteRejection(const CatalogueEntry&, const DensityCoefficients&, c
   return mixing::DiluteRejection(v[0], v[1], v[2]);
 }
 
-bool Blend(const CatalogueEntry&, const DensityCoefficients& set, const Settings&, ResultTexts t,
-           ArgumentValues v) {
-  return mixing::BlendText(set, t[0], t[1], t[2], v[0], v[1], v[2], v[3]);
-}
-
 std::string BlendRejection(const CatalogueEntry&, const DensityCoefficients&, const Settings&,
                            ArgumentValues v) {
   return mixing::BlendRejection(v[0], v[1], v[2], v[3]);
 }
 
+// Making up takes its arguments as dilution does (volume, q1, q2) and accepts what it accepts.
+constexpr auto MakeUpRejection = &DiluteRejection;
+
+std::string SecondVolumeRejection(const CatalogueEntry&, const DensityCoefficients& set,
+                                  const Settings&, ArgumentValues v) {
+  return mixing::SecondVolumeRejection(set, v[0], v[1], v[2], v[3]);
+}
+
+// The conversions of a quantity (volume or mass) of strength q, some at a temperature.
+std::string ConversionRejection(const CatalogueEntry& entry, const DensityCoefficients&,
+                                const Settings&, ArgumentValues v) {
+  return mixing::ConversionRejection(
+      entry.arguments[0].name, v[0], v[1],
+      entry.argumentCount > 2 ? std::optional<double>(v[2]) : std::nullopt);
+}
+
+constexpr Argument Strength(std::string_view name, double typical) {
+  return {name, "% vol", typical};
+}
+
 constexpr CatalogueEntry MixingEntries[] = {
-    {Family::mixing,
-     "dilute",
-     {},
-     {{{"volume", "dm3", 100}, {"q1", "% vol", 96}, {"q2", "% vol", 40}}},
-     3,
-     {{{"water mass", "kg"},
-       {"water volume", "dm3"},
-       {"final volume", "dm3"},
-       {"contraction", "dm3"}}},
-     4,
-     nullptr,
-     &Dilute,
-     &DiluteRejection},
-    {Family::mixing,
-     "blend",
-     {},
-     {{{"volume1", "dm3", 100}, {"q1", "% vol", 96}, {"volume2", "dm3", 50}, {"q2", "% vol", 40}}},
-     4,
-     {{{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}}},
-     3,
-     nullptr,
-     &Blend,
-     &BlendRejection},
+    Mixing(Define<&mixing::DiluteText>(
+               "dilute", {}, {{"volume", "dm3", 100}, Strength("q1", 96), Strength("q2", 40)},
+               {{"water mass", "kg"},
+                {"water volume", "dm3"},
+                {"final volume", "dm3"},
+                {"contraction", "dm3"}}),
+           &DiluteRejection),
+    Mixing(Define<&mixing::BlendText>(
+               "blend", {},
+               {{"volume1", "dm3", 100},
+                Strength("q1", 96),
+                {"volume2", "dm3", 50},
+                Strength("q2", 40)},
+               {{"strength", "% vol"}, {"volume", "dm3"}, {"contraction", "dm3"}}),
+           &BlendRejection),
+    Mixing(Define<&mixing::MakeUpText>(
+               "make-up", {}, {{"volume", "dm3", 500}, Strength("q1", 96), Strength("q2", 40)},
+               {{"spirit volume", "dm3"},
+                {"water volume", "dm3"},
+                {"water mass", "kg"},
+                {"contraction", "dm3"}}),
+           MakeUpRejection),
+    Mixing(Define<&mixing::SecondVolumeText>(
+               "blend-target", {},
+               {{"volume1", "dm3", 100}, Strength("q1", 96), Strength("q2", 40), Strength("q", 60)},
+               {{"volume2", "dm3"}}),
+           &SecondVolumeRejection),
+    Mixing(Define<&mixing::Volume20FromVolumeAtText>(
+               "volume-at-20", {},
+               {{"volume", "dm3", 100}, Strength("q", 40), {"temperature", "°C", 15}},
+               {{"volume at 20 °C", "dm3"}}),
+           &ConversionRejection),
+    Mixing(Define<&mixing::VolumeAtFromVolume20Text>(
+               "volume-at", {},
+               {{"volume20", "dm3", 100}, Strength("q", 40), {"temperature", "°C", 15}},
+               {{"volume at the temperature", "dm3"}}),
+           &ConversionRejection),
+    Mixing(Define<&mixing::Volume20FromMassText>("volume-of-mass", {},
+                                                 {{"mass", "kg", 100}, Strength("q", 40)},
+                                                 {{"volume at 20 °C", "dm3"}}),
+           &ConversionRejection),
+    Mixing(
+        Define<&mixing::MassFromVolume20Text>(
+            "mass-of-volume", {}, {{"volume20", "dm3", 100}, Strength("q", 40)}, {{"mass", "kg"}}),
+        &ConversionRejection),
 };
 
 std::vector<CatalogueEntry> AllEntries() {
@@ -319,6 +383,17 @@ Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_vie
     // Outside the check: working out the reason may compute, and raises nothing the user asked.
     if (entry.reason != nullptr) evaluation.reason = entry.reason(entry, set, settings, values);
   }
+  return evaluation;
+}
+
+Evaluation ReadValue(std::string_view text, double& value) {
+  Evaluation evaluation;
+  bool converted = false;
+  evaluation.floatError = RunCheckingFloatErrors([&] { converted = ReadNumber(text, value); });
+  if (evaluation.floatError != FloatError::none)
+    evaluation.outcome = Outcome::floatError;
+  else if (!converted)
+    evaluation.outcome = Outcome::notANumber;
   return evaluation;
 }
 

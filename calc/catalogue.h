@@ -138,6 +138,10 @@ struct Evaluation {
 Evaluation Evaluate(const CatalogueEntry& entry, std::span<const std::string_view> texts,
                     const Settings& settings);
 
+// Converts one text as Evaluate converts each argument, for a number that is a setting rather
+// than an argument (the glass of an instrument): ok, floatError or notANumber.
+Evaluation ReadValue(std::string_view text, double& value);
+
 // What a user is told of an evaluation that failed, appended to `text`: the floating-point
 // report ("Floating point overflow.") or the rejection message, followed by ": " and the reason
 // when there is one. Nothing for a success.

@@ -155,7 +155,8 @@ std::string Help() {
             CommandSynopsis(page) + '\n' + ResultLine(page);
   }
   help += "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n" +
-          OptionLines({}) + "  (" + std::string(PageCommands) + " is any page command.)\n";
+          OptionLines({}) + "  (" + std::string(PageCommands) + " is any page command, " +
+          std::string(MixingCommands) + " any command of dilution and blending.)\n";
   help += OimlHelp();
   help += TtbHelp();
   help += '\n' + std::string(MaterialsText);

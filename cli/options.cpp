@@ -53,9 +53,9 @@ constexpr Option options[] = {
        settings.layout.decimalComma = true;
        return std::string();
      }},
-    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table dilute blend",
+    {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table MIXING",
      "the coefficient set of the density formula (default: legacy for the pages and table, "
-     "official for oiml, oiml-table, dilute and blend)",
+     "official for oiml, oiml-table and the mixing commands)",
      [](OptionValues& settings, std::string_view value) {
        settings.choices.coefficients = CoefficientsNamed(value);
        return settings.choices.coefficients != nullptr ? std::string()
@@ -131,7 +131,9 @@ std::string CommandList(std::string_view commands) {
   while (!commands.empty()) {
     const std::size_t end = std::min(commands.find(' '), commands.size());
     const std::string_view word = commands.substr(0, end);
-    words.emplace_back(word == PageCommands ? "the page commands" : word);
+    words.emplace_back(word == PageCommands     ? "the page commands"
+                       : word == MixingCommands ? "the mixing commands"
+                                                : word);
     commands.remove_prefix(std::min(end + 1, commands.size()));
   }
   std::string list;
@@ -156,9 +158,10 @@ bool AppliesTo(const Option& option, std::string_view command) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
     const std::string_view word = rest.substr(0, end);
     if (word == command) return true;
-    if (word == PageCommands) {
+    if (word == PageCommands || word == MixingCommands) {
       const CatalogueEntry* entry = FindCommand(command);
-      if (entry != nullptr && entry->family == Family::page) return true;
+      const Family family = word == PageCommands ? Family::page : Family::mixing;
+      if (entry != nullptr && entry->family == family) return true;
     }
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }

@@ -24,12 +24,15 @@ struct OptionValues {
 struct Option {
   std::string_view name;
   std::string_view value;
-  std::string_view commands;  // blank-separated; PageCommands stands for every page command
+  // Blank-separated; PageCommands stands for every page command, MixingCommands for every
+  // command of dilution, blending and their quantities.
+  std::string_view commands;
   std::string_view help;
   std::string (*apply)(OptionValues& settings, std::string_view value);
 };
 
 inline constexpr std::string_view PageCommands = "COMMAND";
+inline constexpr std::string_view MixingCommands = "MIXING";
 
 // The command word that asks for help: "help" alone, or "help COMMAND".
 inline constexpr std::string_view HelpCommand = "help";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/catalogue.h"
+#include "calc/oiml.h"
 #include "calc/version.h"
 #include "calc/vypocty.h"
 
@@ -19,6 +20,9 @@ const std::string_view AboutText =
 namespace {
 
 constexpr std::string_view ErrorTitle = "Chybne údaje";
+constexpr std::string_view ExportPendingText =
+    "Celú tabuľku zatiaľ uloží príkaz destimer-calc oiml-table TABUĽKA > subor.csv "
+    "(--decimal-comma pre desatinné čiarky).";
 
 // One copy made by a "Návrat" button when ReturnPage holds returnPage.
 struct HandBackRow {
@@ -89,8 +93,9 @@ struct FieldPlace {
 const std::unordered_map<std::string_view, FieldPlace>& Places() {
   static const auto places = [] {
     std::unordered_map<std::string_view, FieldPlace> map;
-    for (int page = 0; page < PageCount; ++page) {
-      for (const Row& row : Pages()[page].rows) map.emplace(row.field, FieldPlace{page, row.kind});
+    const std::span<const Page> pages = WindowPages(OfficialCoefficients);
+    for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
+      for (const Row& row : pages[page].rows) map.emplace(row.field, FieldPlace{page, row.kind});
     }
     return map;
   }();
@@ -135,14 +140,55 @@ const MaterialBinding* FindMaterial(std::string_view MaterialBinding::*column,
   return found == bindings.end() ? nullptr : &*found;
 }
 
+// ---- The OIML page -------------------------------------------------------------------------
+
+constexpr std::string_view TableList = "OimlTable";
+constexpr std::string_view TableResult = "OimlResult";
+constexpr std::string_view TableArguments[] = {"OimlArgument1", "OimlArgument2"};
+constexpr std::string_view TableArgumentLabels[] = {"OimlArgument1Label", "OimlArgument2Label"};
+constexpr std::string_view TableGlass = "OimlGlass";
+
+// The catalogue's entry of the table at `index` of the list (the standard's order).
+const CatalogueEntry& TableEntry(int index) {
+  static const std::vector<const CatalogueEntry*> tables = [] {
+    std::vector<const CatalogueEntry*> entries;
+    for (const CatalogueEntry& entry : Catalogue())
+      if (entry.family == Family::oimlTable) entries.push_back(&entry);
+    return entries;
+  }();
+  return *tables.at(static_cast<std::size_t>(index));
+}
+
+// A table's argument or result as a label: what it is, its domain in brackets, its unit.
+std::string_view QuantityLabel(const oiml::Quantity& quantity, bool isResult,
+                               std::string_view table) {
+  const std::string_view name = quantity.name;
+  const std::string_view unit = quantity.unit;
+  if (name == "p")
+    return isResult ? "Hmotnostný zlomok etanolu p v %" : "Hmotnostný zlomok p (0 až 100) %";
+  if (name == "q")
+    return isResult ? "Objemová koncentrácia q pri 20°C v %"
+                    : "Objemová koncentrácia q (0 až 100) %";
+  if (name == "t") return "Teplota (-20 až 40)°C";
+  if (name == "rho20") return "Hustota pri 20°C v kg/m3";
+  if (name == "rho") return "Hustota pri teplote t v kg/m3";
+  if (name == "reading" && unit == "% mass") return "Údaj liehomera v % hm. (0 až 100)";
+  if (name == "reading" && unit == "% vol") return "Údaj liehomera v % obj. (0 až 100)";
+  if (name == "reading") return "Údaj hustomera v kg/m3";
+  if (table.starts_with("XII")) return "Objem etanolu pri 20°C v 100 kg liehu, dm3";
+  return "Objem etanolu pri 20°C v 100 dm3 liehu, dm3";
+}
+
 }  // namespace
 
-Form::Form(const DensityCoefficients& set) : set_(set) {
-  for (const auto& [field, place] : Places()) {
-    if (place.kind == FieldKind::materialList)
-      lists_.emplace(field, List{});
-    else
-      texts_.emplace(field, std::string());
+Form::Form(const DensityCoefficients& set) : set_(set), pages_(form::WindowPages(set)) {
+  for (const Page& page : pages_) {
+    for (const Row& row : page.rows) {
+      if (row.kind == FieldKind::materialList || row.kind == FieldKind::tableList)
+        lists_.emplace(row.field, List{});
+      else
+        texts_.emplace(row.field, std::string());
+    }
   }
 }
 
@@ -157,11 +203,18 @@ void Form::FormCreate() { ReturnPage = 0; }
 // state. The list is still empty when its coefficient field's rule runs, so nothing is selected.
 Changes Form::InitPageTexts() {
   Changes changes;
-  for (const Page& page : Pages()) {
+  for (const Page& page : pages_) {
     for (const HeadingLine& line : page.heading) changes.texts.push_back({line.label, line.text});
     for (const Row& row : page.rows) changes.texts.push_back({row.label, row.labelText});
     for (const Row& row : page.rows) {
       if (row.kind == FieldKind::input) write(changes, row.field, row.startText);
+    }
+    for (const Row& row : page.rows) {
+      if (row.kind != FieldKind::tableList) continue;
+      lists_[row.field] = List{static_cast<int>(OimlTableItems().size()), OimlStartTable};
+      changes.lists.push_back({row.field, OimlTableItems()});
+      changes.selections.push_back({row.field, OimlStartTable});
+      chooseTable(changes, OimlStartTable);
     }
     for (const Row& row : page.rows) {
       if (row.kind != FieldKind::materialList) continue;
@@ -209,7 +262,7 @@ void Form::runRules(Changes& changes, std::string_view field) {
 
 // The clear rule: a result on the screen always belongs to the inputs beside it.
 void Form::clearResults(Changes& changes, int page) {
-  for (const Row& row : Pages()[page].rows) {
+  for (const Row& row : pages_[page].rows) {
     if (row.kind == FieldKind::result) write(changes, row.field, "");
   }
 }
@@ -233,9 +286,11 @@ void Form::followCoefficient(Changes& changes, std::string_view coefficient) {
 }
 
 Changes Form::Click(std::string_view component) {
-  for (int page = 0; page < PageCount; ++page) {
-    if (Pages()[page].calculate == component) return calculate(page);
-    if (Pages()[page].back && Pages()[page].back == component) return handBack(component);
+  for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+    if (pages_[page].calculate == component) return calculate(page);
+    if (pages_[page].back && pages_[page].back == component) return handBack(component);
+    for (const Action& action : pages_[page].actions)
+      if (action.button == component) return runAction(action);
   }
   if (const MenuItem* command = MenuCommand(component)) return run(*command);
   return pick(component);
@@ -271,8 +326,66 @@ Changes Form::calculate(int page) {
   const CatalogueEntry& entry = PageCalculators()[static_cast<std::size_t>(page)];
   Settings settings;
   settings.coefficients = &set_;
-  const Evaluation evaluation = Evaluate(entry, inputs, settings);
+  return report(Evaluate(entry, inputs, settings), results);
+}
 
+// A further page's button: its mixing entry from its inputs, or the OIML page's own.
+Changes Form::runAction(const Action& action) {
+  if (action.entry.empty()) {
+    if (action.button == std::string_view("OimlCalculate")) return calculateTable();
+    // The window's export is still to come; until then the box says where a whole table is.
+    Changes changes;
+    changes.message = Message{"Export", std::string(ExportPendingText), Icon::none};
+    return changes;
+  }
+  std::vector<std::string_view> inputs;
+  for (const char* input : action.inputs) inputs.push_back(texts_.at(input));
+  const std::vector<std::string_view> results(action.results.begin(), action.results.end());
+  Settings settings;
+  settings.coefficients = &set_;
+  return report(Evaluate(*FindEntry(Family::mixing, action.entry), inputs, settings), results);
+}
+
+// The chosen table from the arguments it takes and, for an instrument's table, the glass field.
+Changes Form::calculateTable() {
+  const CatalogueEntry& entry = TableEntry(lists_.at(TableList).selected);
+  std::vector<std::string_view> inputs;
+  for (std::size_t i = 0; i < entry.argumentCount; ++i)
+    inputs.push_back(texts_.at(TableArguments[i]));
+  Settings settings;
+  settings.coefficients = &set_;
+  if (entry.table->glassExpansion != 0) {
+    double alpha = 0;
+    const Evaluation glass = ReadValue(texts_.at(TableGlass), alpha);
+    if (glass.outcome != Outcome::ok) return report(glass, {});
+    settings.glassExpansion = alpha;
+  }
+  const std::string_view results[] = {TableResult};
+  return report(Evaluate(entry, inputs, settings), results);
+}
+
+// The argument fields and their labels, the glass and the result's label for the table at
+// `index`: a field the table does not read is disabled, and the glass field shows the table's
+// own instrument.
+void Form::chooseTable(Changes& changes, int index) {
+  const CatalogueEntry& entry = TableEntry(index);
+  const oiml::Table& table = *entry.table;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const bool used = i < entry.argumentCount;
+    changes.texts.push_back(
+        {TableArgumentLabels[i],
+         used ? std::string(QuantityLabel(table.arguments[i], false, table.name)) : std::string()});
+    changes.enabled.push_back({TableArguments[i], used});
+  }
+  changes.texts.push_back(
+      {"OimlResultLabel", std::string(QuantityLabel(table.result, true, table.name))});
+  write(changes, TableGlass, table.glassExpansion != 0 ? FixedText(table.glassExpansion, 6) : "");
+  changes.enabled.push_back({TableGlass, table.glassExpansion != 0});
+  clearResults(changes, PageOiml);
+}
+
+// The results of an evaluation written into `results`, or the one box it reports.
+Changes Form::report(const Evaluation& evaluation, std::span<const std::string_view> results) {
   Changes changes;
   switch (evaluation.outcome) {
     case Outcome::floatError:
@@ -324,6 +437,12 @@ Changes Form::pick(std::string_view button) {
 
 Changes Form::MaterialPicked(std::string_view list, int index) {
   Changes changes;
+  if (const auto table = lists_.find(list); table != lists_.end() && list == TableList) {
+    if (index < 0 || index >= table->second.count) return changes;
+    table->second.selected = index;
+    chooseTable(changes, index);
+    return changes;
+  }
   const MaterialBinding* material = FindMaterial(&MaterialBinding::list, list);
   if (!material || index < 0 || static_cast<std::size_t>(index) >= material->coefficients.size())
     return changes;

@@ -55,6 +55,13 @@ struct ListItems {
   std::span<const char* const> items;  // UTF-8
 };
 
+// A component that the program makes usable or not (the OIML page's fields that the chosen
+// table does not read).
+struct Enabled {
+  std::string_view component;
+  bool enabled = true;
+};
+
 inline constexpr int NoPage = -1;
 
 // A pick button's tooltip (UTF-8): the page or the choice it opens; empty for any other name.
@@ -65,10 +72,11 @@ struct Changes {
   std::vector<TextChange> texts;
   std::vector<ListItems> lists;       // lists emptied and filled with these items
   std::vector<Selection> selections;  // made by the program: no user's pick
-  int showPage = NoPage;              // the page to bring to the front
-  std::string_view popupAt;           // the pick button at which the pop-up menu opens
-  std::optional<Message> message;     // a modal box
-  std::optional<int> exitStatus;      // the program ends at once with this status
+  std::vector<Enabled> enabled;
+  int showPage = NoPage;           // the page to bring to the front
+  std::string_view popupAt;        // the pick button at which the pop-up menu opens
+  std::optional<Message> message;  // a modal box
+  std::optional<int> exitStatus;   // the program ends at once with this status
 };
 
 class Form {
@@ -94,8 +102,11 @@ class Form {
   // the pop-up menu, or a command of the menu bar (form/Menus.h).
   Changes Click(std::string_view component);
 
-  // The user picked item `index` of a material list.
+  // The user picked item `index` of a material list, or of the OIML page's list of tables.
   Changes MaterialPicked(std::string_view list, int index);
+
+  // The pages of this window: the fourteen, and the further pages of the official window.
+  std::span<const Page> WindowPages() const { return pages_; }
 
   // The list shows item `index` now, whoever selected it.
   void Selected(std::string_view list, int index);
@@ -114,11 +125,16 @@ class Form {
   void clearResults(Changes& changes, int page);
   void followCoefficient(Changes& changes, std::string_view coefficient);
   Changes calculate(int page);
+  Changes runAction(const Action& action);
+  Changes calculateTable();
+  Changes report(const Evaluation& evaluation, std::span<const std::string_view> results);
+  void chooseTable(Changes& changes, int index);
   Changes handBack(std::string_view button);
   Changes pick(std::string_view button);
   Changes run(const MenuItem& command);
 
   const DensityCoefficients& set_;
+  std::span<const Page> pages_;
   std::unordered_map<std::string_view, std::string> texts_;
   std::unordered_map<std::string_view, List> lists_;
 };

@@ -28,6 +28,8 @@ inline constexpr int HeadingLineStep = 16;
 inline constexpr int TextLineHeight = 16;
 inline constexpr int LabelLeft = 8;
 inline constexpr int FieldLeft = 296;
+// A field of long item names (the OIML page's list of tables) starts further left.
+inline constexpr int WideFieldLeft = 120;
 inline constexpr int LabelGap = 4;
 inline constexpr Size FieldSize{105, 21};
 inline constexpr int PickLeft = 405;

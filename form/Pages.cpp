@@ -45,14 +45,18 @@ const std::vector<Page> AllPages = {
       Input(80, "Label1", "Teplota liehu (-20 až 40)°C", "Edit1", 76, "0"),
       Result(104, "Label3", "Hustota liehu v kg/m3", "Edit26", 101)},
      "Button1",
-     "Button16"},
+     "Button16",
+     nullptr,
+     {}},
 
     {"TabSheet2",
      {{"Label10", "Prepočet hmotnostného zlomku na objemovú koncentráciu pri 20°C"}},
      {Input(56, "Label11", "Hmotnostný zlomok etanolu (0 až 100) %", "Edit3", 52, "0"),
       Result(80, "Label4", "Objemová koncentrácia etanolu pri 20°C v %", "Edit27", 77)},
      "Button2",
-     "Button17"},
+     "Button17",
+     nullptr,
+     {}},
 
     {"TabSheet3",
      {{"Label12", "Prepočet objemovej koncentrácie pri 20°C na hmotnostný zlomok"}},
@@ -61,7 +65,9 @@ const std::vector<Page> AllPages = {
           "SpeedButton7", 52),
       Result(80, "Label15", "Hmotnostný zlomok etanolu v %", "Edit28", 77)},
      "Button3",
-     "Button18"},
+     "Button18",
+     nullptr,
+     {}},
 
     {"TabSheet4",
      {{"Label7", "Výpočet korekcie na tepelnú rozťažnosť pyknometra"}},
@@ -70,7 +76,9 @@ const std::vector<Page> AllPages = {
       Input(104, "Label8", "Teplota merania (0 až 30) °C", "Edit5", 100, "0"),
       Result(128, "Label14", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit29", 124)},
      "Button4",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
 
     {"TabSheet8",
      {{"Label43", "Výpočet korekčného súčiniteľa Fa na vztlak vzduchu pri vážení"}},
@@ -80,7 +88,9 @@ const std::vector<Page> AllPages = {
                "SpeedButton4", 77),
       Result(104, "Label46", "Korekčný súčiniteľ Fa na vztlak vzduchu", "Edit30", 100)},
      "Button9",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
 
     {"TabSheet5",
      {{"Label19", "Výpočet hustoty vzduchu"}},
@@ -89,7 +99,9 @@ const std::vector<Page> AllPages = {
       Input(104, "Label24", "Relatívna vlhkosť (0 až 100) % r.v.", "Edit9", 99, "0"),
       Result(128, "Label22", "Hustota vzduchu v kg/m3", "Edit31", 123)},
      "Button5",
-     "Button21"},
+     "Button21",
+     nullptr,
+     {}},
 
     {"TabSheet9",
      {{"Label49", "Výpočet objemu vody zo zdanlivej hmotnosti a teploty"}},
@@ -100,7 +112,9 @@ const std::vector<Page> AllPages = {
       Result(128, "Label52", "Prevodový koeficient kw v dm3/kg", "Edit32", 123),
       Result(152, "Label73", "Objem vody v dm3", "Edit51", 147)},
      "Button10",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
 
     {"TabSheet10",
      {{"Label37", "Výpočet hustoty a merného objemu vody"}},
@@ -108,7 +122,9 @@ const std::vector<Page> AllPages = {
       Result(80, "Label39", "Hustota vody v kg/m3", "Edit33", 75),
       Result(104, "Label40", "Merný objem vody v m3/kg", "Edit34", 99)},
      "Button8",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
 
     {"TabSheet6",
      {{"Label26", "Výpočet objemovej koncentrácie pri 20°C"},
@@ -119,7 +135,9 @@ const std::vector<Page> AllPages = {
       // The one result with a start text: the page shows its own answer for the start inputs.
       Result(104, "Label29", "Objemová koncentrácia etanolu pri 20°C v %", "Edit35", 99, "0")},
      "Button6",
-     "Button24"},
+     "Button24",
+     nullptr,
+     {}},
 
     {"TabSheet11",
      {{"Label54", "Výpočet objemovej koncentrácie etanolu pri 20°C"},
@@ -128,7 +146,9 @@ const std::vector<Page> AllPages = {
       Input(80, "Label56", "Údaj teplomera (0 až 30)°C", "Edit20", 75, "0"),
       Result(104, "Label57", "Objemová koncentrácia etanolu pri 20°C v %", "Edit36", 99)},
      "Button11",
-     "Button25"},
+     "Button25",
+     nullptr,
+     {}},
 
     {"TabSheet12",
      {{"Label61", "Výpočet objemu etanolu zo zdanlivej hmotnosti liehu"},
@@ -140,7 +160,9 @@ const std::vector<Page> AllPages = {
       Result(104, "Label65", "Prevodový koeficient km v dm3/kg", "Edit37", 99),
       Result(128, "Label58", "Objem etanolu v dm3", "Edit48", 123)},
      "Button12",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
 
     {"TabSheet13",
      {{"Label64", "Výpočet objemu etanolu z objemu liehu, objemovej koncentrácie"},
@@ -156,7 +178,9 @@ const std::vector<Page> AllPages = {
       Result(152, "Label70", "Prevodový koeficient kv v dm3/dm3", "Edit38", 147),
       Result(176, "Label6", "Objem etanolu v dm3", "Edit25", 171)},
      "Button13",
-     "Button15"},
+     "Button15",
+     nullptr,
+     {}},
 
     {"TabSheet7",
      {{"Label31", "Výpočet korekcie na tepelnú rozťažnosť meradla"}},
@@ -165,7 +189,9 @@ const std::vector<Page> AllPages = {
       Input(104, "Label34", "Teplota merania (-20 až 40)°C", "Edit13", 100, "0"),
       Result(128, "Label35", "Korekčný súčiniteľ Fb na teplotnú rozťažnosť", "Edit39", 123)},
      "Button7",
-     "Button27"},
+     "Button27",
+     nullptr,
+     {}},
 
     {"TabSheet14",
      {{"Label16", "Výpočet objemu etanolu z objemu zmesi zisteného"},
@@ -182,15 +208,177 @@ const std::vector<Page> AllPages = {
                "SpeedButton3", 172),
       Result(200, "Label42", "Objem etanolu v dm3", "Edit44", 195)},
      "Button14",
-     nullptr},
+     nullptr,
+     nullptr,
+     {}},
+};
+
+// ---- The official window's further pages ------------------------------------------------------
+// Their components are named after what they hold (DiluteVolume), their labels after the field
+// with "Label" after it. Seven rows fit as on page 2-4; the blending page's nine rows, which share
+// the two components between the blend and the target, come 22 pixels apart from the top.
+
+Row Wide(Row row) {
+  row.wide = true;
+  return row;
+}
+
+// The row of `top` on a page of the usual 24-pixel rows from 56; the field 4 or 5 pixels higher.
+constexpr int RowTop(int index) { return 56 + 24 * index; }
+constexpr int FieldTop(int index) { return RowTop(index) - 4; }
+// The rows of the blending page, 22 pixels apart from 32.
+constexpr int DenseTop(int index) { return 32 + 22 * index; }
+
+Row InputRow(int index, const char* label, const char* text, const char* field) {
+  return Input(RowTop(index), label, text, field, FieldTop(index), "0");
+}
+Row ResultRow(int index, const char* label, const char* text, const char* field) {
+  return Result(RowTop(index), label, text, field, FieldTop(index));
+}
+Row DenseInput(int index, const char* label, const char* text, const char* field) {
+  return Input(DenseTop(index), label, text, field, DenseTop(index) - 4, "0");
+}
+Row DenseResult(int index, const char* label, const char* text, const char* field) {
+  return Result(DenseTop(index), label, text, field, DenseTop(index) - 4);
+}
+
+constexpr Area TargetArea{224, CalculateArea.top, 115, CalculateArea.height};
+
+const std::vector<Page> FurtherPages = {
+    {"TabSheetOiml",
+     {{"OimlHeading", "Medzinárodné alkoholometrické tabuľky (OIML R 22)"}},
+     {Wide(Field(FieldKind::tableList, RowTop(0), "OimlTableLabel", "Tabuľka", "OimlTable",
+                 FieldTop(0))),
+      // The argument and result labels follow the chosen table (form/Form.cpp).
+      InputRow(1, "OimlArgument1Label", "", "OimlArgument1"),
+      InputRow(2, "OimlArgument2Label", "", "OimlArgument2"),
+      Input(RowTop(3), "OimlGlassLabel", "Koeficient rozťažnosti skla prístroja v 1/°C",
+            "OimlGlass", FieldTop(3), ""),
+      ResultRow(4, "OimlResultLabel", "", "OimlResult")},
+     "",
+     nullptr,
+     "OIML",
+     {{"OimlExport", "Export…", BackArea, {}, {}, {}},
+      {"OimlCalculate", "Vypočítať", CalculateArea, {}, {}, {}}}},
+
+    {"TabSheetDilute",
+     {{"DiluteHeading", "Riedenie liehu vodou na nižšiu objemovú koncentráciu"}},
+     {InputRow(0, "DiluteVolumeLabel", "Objem liehu pri 20°C v dm3", "DiluteVolume"),
+      InputRow(1, "DiluteStrengthLabel", "Objemová koncentrácia liehu (0 až 100) %",
+               "DiluteStrength"),
+      InputRow(2, "DiluteTargetLabel", "Požadovaná objemová koncentrácia (0 až q1) %",
+               "DiluteTarget"),
+      ResultRow(3, "DiluteWaterMassLabel", "Hmotnosť pridanej vody v kg", "DiluteWaterMass"),
+      ResultRow(4, "DiluteWaterVolumeLabel", "Objem pridanej vody pri 20°C v dm3",
+                "DiluteWaterVolume"),
+      ResultRow(5, "DiluteFinalVolumeLabel", "Objem zriedeného liehu pri 20°C v dm3",
+                "DiluteFinalVolume"),
+      ResultRow(6, "DiluteContractionLabel", "Objemová kontrakcia v dm3", "DiluteContraction")},
+     "",
+     nullptr,
+     "Riedenie",
+     {{"DiluteCalculate",
+       "Vypočítať",
+       CalculateArea,
+       "dilute",
+       {"DiluteVolume", "DiluteStrength", "DiluteTarget"},
+       {"DiluteWaterMass", "DiluteWaterVolume", "DiluteFinalVolume", "DiluteContraction"}}}},
+
+    {"TabSheetMakeUp",
+     {{"MakeUpHeading", "Príprava požadovaného objemu liehu z liehu vyššej koncentrácie"}},
+     {InputRow(0, "MakeUpVolumeLabel", "Požadovaný objem pri 20°C v dm3", "MakeUpVolume"),
+      InputRow(1, "MakeUpStrengthLabel", "Objemová koncentrácia liehu (0 až 100) %",
+               "MakeUpStrength"),
+      InputRow(2, "MakeUpTargetLabel", "Požadovaná objemová koncentrácia (0 až q1) %",
+               "MakeUpTarget"),
+      ResultRow(3, "MakeUpSpiritVolumeLabel", "Objem liehu pri 20°C v dm3", "MakeUpSpiritVolume"),
+      ResultRow(4, "MakeUpWaterVolumeLabel", "Objem vody pri 20°C v dm3", "MakeUpWaterVolume"),
+      ResultRow(5, "MakeUpWaterMassLabel", "Hmotnosť vody v kg", "MakeUpWaterMass"),
+      ResultRow(6, "MakeUpContractionLabel", "Objemová kontrakcia v dm3", "MakeUpContraction")},
+     "",
+     nullptr,
+     "Príprava",
+     {{"MakeUpCalculate",
+       "Vypočítať",
+       CalculateArea,
+       "make-up",
+       {"MakeUpVolume", "MakeUpStrength", "MakeUpTarget"},
+       {"MakeUpSpiritVolume", "MakeUpWaterVolume", "MakeUpWaterMass", "MakeUpContraction"}}}},
+
+    {"TabSheetBlend",
+     {{"BlendHeading", "Miešanie dvoch liehov; objem 2. zložky pre cieľovú koncentráciu"}},
+     {DenseInput(0, "BlendVolume1Label", "Objem 1. zložky pri 20°C v dm3", "BlendVolume1"),
+      DenseInput(1, "BlendStrength1Label", "Objemová koncentrácia 1. zložky (0 až 100) %",
+                 "BlendStrength1"),
+      DenseInput(2, "BlendVolume2Label", "Objem 2. zložky pri 20°C v dm3", "BlendVolume2"),
+      DenseInput(3, "BlendStrength2Label", "Objemová koncentrácia 2. zložky (0 až 100) %",
+                 "BlendStrength2"),
+      DenseResult(4, "BlendStrengthLabel", "Objemová koncentrácia zmesi v %", "BlendStrength"),
+      DenseResult(5, "BlendVolumeLabel", "Objem zmesi pri 20°C v dm3", "BlendVolume"),
+      DenseResult(6, "BlendContractionLabel", "Objemová kontrakcia v dm3", "BlendContraction"),
+      DenseInput(7, "BlendTargetLabel", "Cieľová objemová koncentrácia zmesi %", "BlendTarget"),
+      DenseResult(8, "BlendSecondVolumeLabel", "Potrebný objem 2. zložky pri 20°C v dm3",
+                  "BlendSecondVolume")},
+     "",
+     nullptr,
+     "Miešanie",
+     {{"BlendTargetCalculate",
+       "Dopočítať objem",
+       TargetArea,
+       "blend-target",
+       {"BlendVolume1", "BlendStrength1", "BlendStrength2", "BlendTarget"},
+       {"BlendSecondVolume"}},
+      {"BlendCalculate",
+       "Vypočítať",
+       CalculateArea,
+       "blend",
+       {"BlendVolume1", "BlendStrength1", "BlendVolume2", "BlendStrength2"},
+       {"BlendStrength", "BlendVolume", "BlendContraction"}}}},
+};
+
+// The fourteen, then the further pages, in one array so that a window's pages are one span.
+const std::vector<Page> EveryPage = [] {
+  std::vector<Page> pages = AllPages;
+  pages.insert(pages.end(), FurtherPages.begin(), FurtherPages.end());
+  return pages;
+}();
+
+constexpr const char* TableItems[] = {
+    "I – hustota z p a t",
+    "II – hustota z q a t",
+    "IIIa – hustota pri 20°C z p",
+    "IIIb – q z p",
+    "IVa – hustota pri 20°C z q",
+    "IVb – p z q",
+    "Va – p z hustoty pri 20°C",
+    "Vb – q z hustoty pri 20°C",
+    "VI – p z hustoty a t",
+    "VII – q z hustoty a t",
+    "VIIIa – p z liehomera (% hm.) a t",
+    "VIIIb – q z liehomera (% obj.) a t",
+    "IXa – p z hustomera a t",
+    "IXb – q z hustomera a t",
+    "Xa – p z hustomera (borosilikát) a t",
+    "Xb – q z hustomera (borosilikát) a t",
+    "XIa – etanol v 100 dm3 z p a t",
+    "XIb – etanol v 100 dm3 z q a t",
+    "XIIa – etanol v 100 kg z p a t",
+    "XIIb – etanol v 100 kg z q a t",
 };
 
 }  // namespace
 
-std::span<const Page> Pages() { return AllPages; }
+std::span<const Page> Pages() { return std::span(EveryPage).first(PageCount); }
+
+std::span<const Page> WindowPages(const DensityCoefficients& set) {
+  return std::span(EveryPage).first(&set == &OfficialCoefficients ? OfficialPageCount : PageCount);
+}
 
 std::string_view TabCaption(int page) {
+  if (page >= PageCount) return EveryPage[static_cast<std::size_t>(page)].caption;
   return PageCalculators()[static_cast<std::size_t>(page)].pageAlias;
 }
+
+std::span<const char* const> OimlTableItems() { return TableItems; }
 
 }  // namespace destimer::form

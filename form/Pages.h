@@ -1,6 +1,12 @@
 // The fourteen pages as data: heading, labelled rows and buttons, in page-index order, with every
 // component by its design name and every position in pixels of the design (96 dpi). The window
 // builds its widgets from this table; the rules of form/Form.h read the same rows.
+//
+// The window computing with the official set has four pages more, after the fourteen: the
+// International Alcoholometric Tables, dilution, making up and blending. They are further tabs of
+// the same page control, because every front end builds its pages in one loop over this table and
+// the menus, navigation and rules then serve them unchanged; the window without the option builds
+// the fourteen only, so nothing of it changes.
 #pragma once
 
 #include <span>
@@ -8,6 +14,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
+#include "form/Geometry.h"
 
 namespace destimer::form {
 
@@ -28,12 +35,20 @@ enum PageIndex : int {
   Page2_2,
   Page2_3,
   Page2_4,
+  // The official window's further pages.
+  PageOiml,
+  PageDilute,
+  PageMakeUp,
+  PageBlend,
 };
 inline constexpr int PageCount = Page2_4 + 1;
+inline constexpr int OfficialPageCount = PageBlend + 1;
 // Page i computes with the catalogue's page calculator i.
 static_assert(static_cast<std::size_t>(PageCount) == PageCalculatorCount);
 
-enum class FieldKind { input, result, materialList };
+// tableList: the list of the International Alcoholometric Tables, which chooses what the page's
+// argument fields mean.
+enum class FieldKind { input, result, materialList, tableList };
 
 // One labelled row of a page, left to right: label, field (or material list), pick button.
 struct Row {
@@ -46,6 +61,7 @@ struct Row {
   const char* startText = "";  // inputs, and the one result that starts non-empty
   const char* pick = nullptr;  // the pick button beside the field, if any
   int pickTop = 0;
+  bool wide = false;  // the field starts at WideFieldLeft (form/Geometry.h), for long item names
 };
 
 struct HeadingLine {
@@ -53,18 +69,41 @@ struct HeadingLine {
   const char* text = "";
 };
 
+// A button of the further pages and what it does: computes the catalogue's mixing entry `entry`
+// from the texts of `inputs` (in the entry's argument order) into `results`; with no entry, the
+// OIML page's own calculation or its export.
+struct Action {
+  const char* button = "";
+  const char* caption = "";
+  Area area;
+  std::string_view entry;
+  std::vector<const char*> inputs;
+  std::vector<const char*> results;
+};
+
 struct Page {
   const char* sheet = "";
   std::vector<HeadingLine> heading;
   std::vector<Row> rows;       // in screen order, top to bottom
-  const char* calculate = "";  // "Vypočítať"
+  const char* calculate = "";  // "Vypočítať" of the fourteen pages; empty on the further pages
   const char* back = nullptr;  // "Návrat", only on pages that hand a result back
+  const char* caption = nullptr;  // the tab caption of a further page
+  std::vector<Action> actions;    // the buttons of a further page, in focus order
 };
 
-// The pages in page-index order (the order of the tabs).
+// The fourteen pages in page-index order (the order of the tabs).
 std::span<const Page> Pages();
 
-// A page's tab caption: its calculator's page alias ("1A-1").
+// The pages of a window computing with `set`: the fourteen, and with the official set the further
+// pages after them.
+std::span<const Page> WindowPages(const DensityCoefficients& set);
+
+// A page's tab caption: its calculator's page alias ("1A-1"), or a further page's caption.
 std::string_view TabCaption(int page);
+
+// The OIML page's list: the tables in the standard's order, each "VIIIb – ..." (UTF-8), and the
+// one shown at start.
+std::span<const char* const> OimlTableItems();
+inline constexpr int OimlStartTable = 11;  // VIIIb, the alcoholmeter read in % vol
 
 }  // namespace destimer::form

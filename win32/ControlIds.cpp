@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/Menus.h"
+#include "form/Pages.h"
 
 namespace destimer::win32 {
 namespace {
@@ -27,7 +28,27 @@ void Collect(std::span<const form::MenuItem> items, std::vector<std::string_view
 
 }  // namespace
 
+std::span<const std::string_view> FurtherPageComponentNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const form::Page& page :
+         form::WindowPages(OfficialCoefficients).subspan(form::PageCount)) {
+      for (const form::HeadingLine& line : page.heading) all.push_back(line.label);
+      for (const form::Row& row : page.rows) {
+        all.push_back(row.label);
+        all.push_back(row.field);
+      }
+      for (const form::Action& action : page.actions) all.push_back(action.button);
+    }
+    return all;
+  }();
+  return names;
+}
+
 int ControlId(std::string_view name) {
+  const auto further = FurtherPageComponentNames();
+  if (const auto found = std::ranges::find(further, name); found != further.end())
+    return FirstFurtherPageId + static_cast<int>(found - further.begin());
   for (const Kind& kind : Kinds) {
     if (!name.starts_with(kind.prefix)) continue;
     const std::string_view digits = name.substr(kind.prefix.size());

@@ -9,6 +9,9 @@
 //   SpeedButtonN              5000 + N    (a pick button)
 //   the page control          6000        (a tab control, one tab a page)
 //   menu commands             7000 + i    (i: the command's place in MenuCommandNames())
+//   the official window's     8000 + i    (i: the component's place in
+//   further pages                          FurtherPageComponentNames(): page by page, the
+//                                          heading, each row's label and field, the buttons)
 //
 // Every control of every page is a child of the main window; the controls of a page not in front
 // are hidden.
@@ -21,6 +24,11 @@ namespace destimer::win32 {
 
 inline constexpr int TabControlId = 6000;
 inline constexpr int FirstMenuCommandId = 7000;
+inline constexpr int FirstFurtherPageId = 8000;
+
+// The components of the official window's further pages, in the order of their IDs: OimlHeading
+// 8000, OimlTableLabel 8001, OimlTable 8002, ... (README.md lists them).
+std::span<const std::string_view> FurtherPageComponentNames();
 
 // The control ID of a design name ("Edit26" -> 1026), or 0 for a name of no such kind.
 int ControlId(std::string_view name);

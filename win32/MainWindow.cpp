@@ -90,7 +90,7 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
   tab_ = CreateWindowExW(
       0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_MULTILINE, 0, 0, 0, 0,
       hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(TabControlId)), Instance(), nullptr);
-  for (int page = 0; page < form::PageCount; ++page) {
+  for (int page = 0; page < PageCount(); ++page) {
     std::wstring caption = Wide(form::TabCaption(page));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
@@ -98,7 +98,7 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
     SendMessageW(tab_, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
   }
   createPanels();
-  const int pages = build == Build::allPages ? form::PageCount : 1;
+  const int pages = build == Build::allPages ? PageCount() : 1;
   while (builtPages_ < pages) createPage(builtPages_);
   // The pages lie over the tab control's display area.
   SetWindowPos(tab_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -176,7 +176,7 @@ void MainWindow::createMenus() {
 
 // Every page's panel, empty, and the tool tips of the pick buttons that createPage adds.
 void MainWindow::createPanels() {
-  for (int page = 0; page < form::PageCount; ++page) {
+  for (int page = 0; page < PageCount(); ++page) {
     panels_.push_back(CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, 0, 0, 0, 0,
                                       hwnd_, nullptr, Instance(), this));
   }
@@ -204,7 +204,7 @@ void MainWindow::createPage(int page) {
   };
 
   {
-    const form::Page& description = form::Pages()[static_cast<std::size_t>(page)];
+    const form::Page& description = model_.WindowPages()[static_cast<std::size_t>(page)];
     int headingTop = form::HeadingTop;
     for (const form::HeadingLine& line : description.heading) {
       add(page, line.label, Role::heading, L"STATIC", SS_LEFT | SS_NOPREFIX, 0,
@@ -213,13 +213,17 @@ void MainWindow::createPage(int page) {
       headingTop += form::HeadingLineStep;
     }
     for (const form::Row& row : description.rows) {
+      // A wide field (the list of tables) starts further left and ends where the others end.
+      const int fieldLeft = row.wide ? form::WideFieldLeft : form::FieldLeft;
       add(page, row.label, Role::label, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
-          Rect(form::LabelLeft, row.labelTop, form::FieldLeft - form::LabelGap - form::LabelLeft,
+          Rect(form::LabelLeft, row.labelTop, fieldLeft - form::LabelGap - form::LabelLeft,
                form::TextLineHeight));
       const RECT field =
-          Rect(form::FieldLeft, row.fieldTop, form::FieldSize.width, form::FieldSize.height);
+          Rect(fieldLeft, row.fieldTop, form::FieldLeft + form::FieldSize.width - fieldLeft,
+               form::FieldSize.height);
       switch (row.kind) {
         case form::FieldKind::materialList:
+        case form::FieldKind::tableList:
           add(page, row.field, Role::list, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
               0, field);
           break;
@@ -243,13 +247,20 @@ void MainWindow::createPage(int page) {
             Rect(form::PickLeft, row.pickTop, form::PickSize.width, form::PickSize.height));
       }
     }
-    const std::wstring calculate = Wide(form::CalculateCaption);
-    add(page, description.calculate, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
-        Rect(form::CalculateArea), calculate.c_str());
+    if (*description.calculate) {
+      const std::wstring calculate = Wide(form::CalculateCaption);
+      add(page, description.calculate, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
+          Rect(form::CalculateArea), calculate.c_str());
+    }
     if (description.back) {
       const std::wstring back = Wide(form::BackCaption);
       add(page, description.back, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
           Rect(form::BackArea), back.c_str());
+    }
+    for (const form::Action& action : description.actions) {
+      const std::wstring caption = Wide(action.caption);
+      add(page, action.button, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
+          Rect(action.area), caption.c_str());
     }
   }
 
@@ -291,11 +302,14 @@ void MainWindow::FinishPages() {
         selection != unbuiltSelections_.end()) {
       SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(selection->second), 0);
     }
+    if (const auto enabled = unbuiltEnabled_.find(name); enabled != unbuiltEnabled_.end())
+      EnableWindow(control.hwnd, enabled->second ? TRUE : FALSE);
   }
   applying_ = nested;
   unbuiltTexts_.clear();
   unbuiltLists_.clear();
   unbuiltSelections_.clear();
+  unbuiltEnabled_.clear();
   // Labels are fitted to their texts, just written.
   for (std::size_t index = first; index < controls_.size(); ++index) placeControl(index);
 }
@@ -546,7 +560,7 @@ void MainWindow::command(int id, int code) {
 // Brings a page to the front with its tab selected, as a click on the tab does; the focus, if it
 // was on the page that goes, moves to the new page's first field.
 void MainWindow::showPage(int page) {
-  if (page < 0 || page >= form::PageCount) return;
+  if (page < 0 || page >= PageCount()) return;
   if (page >= builtPages_) FinishPages();
   HWND focus = GetFocus();
   const bool hadFocus = focus && (focus == hwnd_ || IsChild(hwnd_, focus));
@@ -562,7 +576,7 @@ void MainWindow::showPage(int page) {
 }
 
 void MainWindow::stepPage(int step) {
-  showPage(((CurrentPage() + step) % form::PageCount + form::PageCount) % form::PageCount);
+  showPage(((CurrentPage() + step) % PageCount() + PageCount()) % PageCount());
 }
 
 bool MainWindow::PreTranslate(const MSG& message) {
@@ -620,6 +634,12 @@ void MainWindow::apply(const form::Changes& changes) {
       unbuiltSelections_[std::string(selection.list)] = selection.index;
     SendMessageW(Control(selection.list), CB_SETCURSEL, static_cast<WPARAM>(selection.index), 0);
     model_.Selected(selection.list, selection.index);
+  }
+  for (const form::Enabled& enabled : changes.enabled) {
+    if (HWND control = Control(enabled.component))
+      EnableWindow(control, enabled.enabled ? TRUE : FALSE);
+    else if (!PagesFinished())
+      unbuiltEnabled_[std::string(enabled.component)] = enabled.enabled;
   }
   applying_ = nested;
   if (changes.showPage != form::NoPage) showPage(changes.showPage);

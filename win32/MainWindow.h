@@ -48,7 +48,9 @@ class MainWindow {
   // Builds the pages the constructor left out, with the texts the model has given them by now;
   // afterwards the window is the one Build::allPages makes. Does nothing the second time.
   void FinishPages();
-  bool PagesFinished() const { return builtPages_ == form::PageCount; }
+  bool PagesFinished() const { return builtPages_ == PageCount(); }
+  // The window's pages: the fourteen, and the further pages of the official window.
+  int PageCount() const { return static_cast<int>(model_.WindowPages().size()); }
 
   HWND Handle() const { return hwnd_; }
   // The control of a design name ("Edit26", "ComboBox1", "SpeedButton6"), or nullptr.
@@ -123,6 +125,7 @@ class MainWindow {
   std::unordered_map<std::string, std::string> unbuiltTexts_;
   std::unordered_map<std::string, std::vector<const char*>> unbuiltLists_;
   std::unordered_map<std::string, int> unbuiltSelections_;
+  std::unordered_map<std::string, bool> unbuiltEnabled_;
   bool applying_ = false;
   bool quitOnDestroy_ = true;
   int exitStatus_ = 0;

@@ -97,6 +97,10 @@ void TForm1::apply(const form::Changes& changes) {
   }
   for (const form::Selection& selection : changes.selections)
     lists_.at(selection.list)->setCurrentIndex(selection.index);
+  for (const form::Enabled& enabled : changes.enabled) {
+    if (const auto edit = edits_.find(enabled.component); edit != edits_.end())
+      edit->second->setEnabled(enabled.enabled);
+  }
   applying_ = nested;
   if (changes.showPage != form::NoPage) PageControl1->showPage(changes.showPage);
   if (!changes.popupAt.empty()) {

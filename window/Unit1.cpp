@@ -93,11 +93,12 @@ constexpr PageKey PageKeys[] = {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : TForm1(DefaultCoefficients(Family::page), parent, form::PageCount) {}
+// Every page of the window, whatever their number.
+constexpr int AllPages = std::numeric_limits<int>::max();
 
-TForm1::TForm1(const DensityCoefficients& set, QWidget* parent)
-    : TForm1(set, parent, form::PageCount) {}
+TForm1::TForm1(QWidget* parent) : TForm1(DefaultCoefficients(Family::page), parent, AllPages) {}
+
+TForm1::TForm1(const DensityCoefficients& set, QWidget* parent) : TForm1(set, parent, AllPages) {}
 
 TForm1::TForm1(FirstPageOnly, const DensityCoefficients& set, QWidget* parent)
     : TForm1(set, parent, 1) {}
@@ -130,19 +131,31 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
   PageControl1->setFont(DesignFont(12, true));
   PageControl1->setGeometry(PageControlArea);
   // Every sheet and its tab now; the pages' components up to `pagesNow`, the rest in finishPages.
-  for (int index = 0; index < form::PageCount; ++index) {
-    auto* sheet = Create<QWidget>(form::Pages()[index].sheet, nullptr);
-    PageControl1->addPage(sheet, QString::fromUtf8(form::TabCaption(index)));
+  for (int index = 0; index < pageCount(); ++index) {
+    auto* sheet = Create<QWidget>(model_.WindowPages()[index].sheet, nullptr);
+    PageControl1->addPage(sheet, FromUtf8(form::TabCaption(index)));
   }
-  for (builtPages_ = 0; builtPages_ < pagesNow; ++builtPages_) buildPage(builtPages_);
+  // The official window's further tabs can take another row of tabs: the window grows by it, so
+  // that each page keeps the design's room below its tabs. The fourteen pages alone always fit.
+  constexpr int PageBottomMargin = 4;
+  const int shortfall = PageControl1->pagesTop() + CalculateArea.bottom() + 1 + PageBottomMargin -
+                        PageControl1->height();
+  if (pageCount() > form::PageCount && shortfall > 0) {
+    client->setFixedSize(ClientArea.grownBy(QMargins(0, 0, 0, shortfall)));
+    PageControl1->setGeometry(PageControlArea.adjusted(0, 0, 0, shortfall));
+  }
+  for (builtPages_ = 0; builtPages_ < std::min(pagesNow, pageCount()); ++builtPages_)
+    buildPage(builtPages_);
   createPageKeys();
 
   FormCreate();
 }
 
+int TForm1::pageCount() const { return static_cast<int>(model_.WindowPages().size()); }
+
 void TForm1::finishPages() {
-  if (builtPages_ == form::PageCount) return;
-  for (; builtPages_ < form::PageCount; ++builtPages_) buildPage(builtPages_);
+  if (builtPages_ == pageCount()) return;
+  for (; builtPages_ < pageCount(); ++builtPages_) buildPage(builtPages_);
   apply(std::exchange(unbuiltStartTexts_, {}));
 }
 
@@ -177,7 +190,7 @@ void TForm1::createPageKeys() {
 // connected to the model under that name; result fields and lists also tell the model what they
 // show. The texts come later, from InitPageTexts.
 void TForm1::buildPage(int index) {
-  const form::Page& description = form::Pages()[index];
+  const form::Page& description = model_.WindowPages()[index];
   QWidget* page = PageControl1->page(index);
 
   int headingTop = HeadingTop;
@@ -193,16 +206,19 @@ void TForm1::buildPage(int index) {
   const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
   std::vector<QWidget*> focusChain;
   for (const form::Row& row : description.rows) {
+    // A wide field (the list of tables) starts further left and ends where the others end.
+    const int fieldLeft = row.wide ? form::WideFieldLeft : FieldLeft;
     auto* label = Create<QLabel>(row.label, page);
     label->setFont(
-        LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, FieldLeft - LabelGap));
+        LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, fieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);
 
     const std::string_view name = row.field;
-    const QRect fieldArea(QPoint(FieldLeft, row.fieldTop), FieldSize);
-    if (row.kind == form::FieldKind::materialList) {
+    const QRect fieldArea(QPoint(fieldLeft, row.fieldTop),
+                          QSize(FieldLeft + FieldSize.width() - fieldLeft, FieldSize.height()));
+    if (row.kind == form::FieldKind::materialList || row.kind == form::FieldKind::tableList) {
       auto* list = Create<QComboBox>(name, page);
       // Only the user's own pick counts as one: a selection by the program writes nothing.
       connect(list, &QComboBox::activated, this, [this, name, list] { picked(name, *list); });
@@ -256,8 +272,11 @@ void TForm1::buildPage(int index) {
     button->setDefault(false);
     focusChain.push_back(button);
   };
-  addButton(description.calculate, form::CalculateCaption, CalculateArea);
+  if (*description.calculate)
+    addButton(description.calculate, form::CalculateCaption, CalculateArea);
   if (description.back) addButton(description.back, form::BackCaption, BackArea);
+  for (const form::Action& action : description.actions)
+    addButton(action.button, action.caption, ToQt(action.area));
   for (std::size_t i = 1; i < focusChain.size(); ++i) setTabOrder(focusChain[i - 1], focusChain[i]);
 }
 

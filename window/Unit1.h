@@ -78,6 +78,7 @@ class TForm1 : public QMainWindow {
 
  private:
   TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow);
+  int pageCount() const;
   void createMenus();
   void createPageKeys();
   void buildPage(int index);

@@ -43,6 +43,23 @@ TEST(Documents, ReadmeListsEveryCommandAsHelpDoes) {
             CatalogueLines());
 }
 
+// The commands of dilution, blending and their quantities, one line each, in the catalogue's order.
+TEST(Documents, ReadmeListsEveryMixingCommandAsHelpDoes) {
+  const std::string readme = ReadSourceFile("README.md");
+  ASSERT_FALSE(readme.empty());
+  std::vector<std::string> expected;
+  std::string names;
+  for (const CatalogueEntry& command : Catalogue()) {
+    if (command.family != Family::mixing) continue;
+    expected.push_back(CommandSynopsis(command));
+    if (!names.empty()) names += '|';
+    names += command.name;
+  }
+  // A line that starts with a command's name and goes on with an argument and its unit.
+  const std::regex line("\n((?:" + names + ") [a-z0-9-]+\\[[^\n]*)");
+  EXPECT_EQ(Matches(readme, line), expected);
+}
+
 TEST(Documents, ManPageListsEveryCommandWithItsAlias) {
   const std::string manual = ReadSourceFile("packaging/destimer-calc.1.in");
   ASSERT_FALSE(manual.empty());

@@ -111,6 +111,54 @@ const Case mixing[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Mixing, OimlCommand, ::testing::ValuesIn(mixing), RowName);
 
+// Making up, target blending and the conversions, from the 60-digit decimal model
+// (tests/calc/oracle/mixing.py): 240 dm3 of 40 % vol made up from 96 % vol is the dilution above
+// undone.
+const Case quantities[] = {
+    {"MakeUp500Of40From96",
+     {"make-up", "500", "96", "40"},
+     "208.33\t306.36\t305.810\t14.69\n",
+     "",
+     0},
+    {"MakeUpUndoesDilute",
+     {"make-up", "240", "96", "40"},
+     "100.00\t147.05\t146.789\t7.05\n",
+     "",
+     0},
+    {"MakeUpUpwards",
+     {"make-up", "500", "40", "96"},
+     "",
+     Because("q2 musí byť menšie ako q1 (96)"),
+     1},
+    {"BlendTargetWeakerSecond", {"blend-target", "100", "96", "40", "60"}, "189.25\n", "", 0},
+    {"BlendTargetStrongerSecond", {"blend-target", "100", "40", "96", "60"}, "52.84\n", "", 0},
+    {"BlendTargetOutside",
+     {"blend-target", "100", "96", "40", "30"},
+     "",
+     Because("q musí byť od q1 po q2, bez q2 (30)"),
+     1},
+    {"VolumeAt15To20", {"volume-at-20", "1000", "40", "15"}, "1003.46\n", "", 0},
+    {"VolumeAt20To30", {"volume-at", "1000", "40", "30"}, "1007.28\n", "", 0},
+    {"VolumeOfMass", {"volume-of-mass", "100", "40"}, "105.48\n", "", 0},
+    {"MassOfVolume", {"mass-of-volume", "100", "96"}, "80.742\n", "", 0},
+    {"VolumeAtBeyondTheTables",
+     {"volume-at-20", "1000", "40", "45"},
+     "",
+     Because("temperature musí byť od -20 do 40 (45)"),
+     1},
+    {"MakeUpLegacyAsked",
+     {"--coefficients", "legacy", "make-up", "240", "96", "40"},
+     "100.00\t147.05\t146.789\t7.05\n",
+     "",
+     0},
+    {"MakeUpArgumentsCounted",
+     {"make-up", "500", "96"},
+     "",
+     "destimer-calc: make-up takes 3 arguments: volume[dm3] q1[% vol] q2[% vol]\n" + TryHelp,
+     2},
+};
+INSTANTIATE_TEST_SUITE_P(Quantities, OimlCommand, ::testing::ValuesIn(quantities), RowName);
+
 const Case rejections[] = {
     {"TemperatureBeyondTheTable",
      {"oiml", "I", "30", "41"},
@@ -222,7 +270,7 @@ const Case usageErrors[] = {
      {"--coefficients", "official", "--version"},
      "",
      "destimer-calc: --coefficients is an option of the page commands, batch, table, oiml, "
-     "oiml-table, dilute and blend only\n" +
+     "oiml-table and the mixing commands only\n" +
          TryHelp,
      2},
     {"GlassThatIsNoNumber",
@@ -301,6 +349,19 @@ const Case pageSets[] = {
     {"AlcoholmeterOfficial",
      {"--coefficients", "official", "alcoholmeter", "40,9", "0"},
      "48.71\n",
+     "",
+     0},
+    // With the official set page 1B-2 answers as Table VIIIb (the formula gives 96.5146), the
+    // legacy page by its interpolation in the prepared table.
+    {"AlcoholmeterOfficialAsTheTable",
+     {"--coefficients", "official", "alcoholmeter", "96", "17,5"},
+     "96.51\n",
+     "",
+     0},
+    {"AlcoholmeterLegacyInterpolated", {"alcoholmeter", "96", "17,5"}, "96.52\n", "", 0},
+    {"AlcoholmeterOfficialBelowZero",
+     {"--coefficients", "official", "alcoholmeter", "40,9", "-15"},
+     "54.22\n",
      "",
      0},
     {"DiluteLegacyAsked",
@@ -511,7 +572,9 @@ TEST(Batch, AnswersOimlDiluteAndBlendWithTheRunsOptions) {
       "blend 100 96 100 40\n"
       "density 80 20\n"
       "oiml XIII 1\n"
-      "dilute 100 40 96\n";
+      "dilute 100 40 96\n"
+      "make-up;500;96;40\n"
+      "blend-target 100 96 40 60\n";
   const ProgramRun official = RunCalc({"--decimals", "1", "batch"}, input);
   EXPECT_EQ(official.out,
             "974.9\n"
@@ -521,7 +584,9 @@ TEST(Batch, AnswersOimlDiluteAndBlendWithTheRunsOptions) {
             "843.38\n"
             "error: unknown table 'XIII' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
             "VIIIb, IXa, IXb, Xa, Xb, XIa, XIb, XIIa, XIIb)\n"
-            "error: Chybne zadané vstupné údaje: q2 musí byť menšie ako q1 (96)\n");
+            "error: Chybne zadané vstupné údaje: q2 musí byť menšie ako q1 (96)\n"
+            "208.33\t306.36\t305.810\t14.69\n"
+            "189.25\n");
   EXPECT_EQ(official.status, 1);
   const ProgramRun pages = RunCalc({"--coefficients", "official", "batch"}, "density 80 20\n");
   EXPECT_EQ(pages.out, "843.39\n");

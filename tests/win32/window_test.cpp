@@ -549,6 +549,65 @@ TEST(Layout, MenuBarFromTheForm) {
   }
 }
 
+// The official window's further pages: found by their fixed IDs from 8000, absent from the window
+// without the option, and computing as the Qt window does (expected texts from the 60-digit
+// decimal model, tests/calc/oracle/mixing.py, and OIML R 22's printed IVb 50 -> 42.43).
+TEST(FurtherPages, AreOnlyInTheOfficialWindowWithTheirIds) {
+  Window legacy;
+  EXPECT_EQ(SendMessageW(legacy.window.TabControl(), TCM_GETITEMCOUNT, 0, 0), form::PageCount);
+  EXPECT_EQ(legacy.window.Control("DiluteVolume"), nullptr);
+  Window official(OfficialCoefficients);
+  EXPECT_EQ(SendMessageW(official.window.TabControl(), TCM_GETITEMCOUNT, 0, 0),
+            form::OfficialPageCount);
+  for (const char* name : {"OimlTable",         "OimlArgument1",      "OimlArgument2",
+                           "OimlGlass",         "OimlCalculate",      "OimlResult",
+                           "OimlExport",        "DiluteVolume",       "DiluteStrength",
+                           "DiluteTarget",      "DiluteCalculate",    "DiluteWaterMass",
+                           "DiluteWaterVolume", "DiluteFinalVolume",  "DiluteContraction",
+                           "MakeUpVolume",      "MakeUpStrength",     "MakeUpTarget",
+                           "MakeUpCalculate",   "MakeUpSpiritVolume", "MakeUpWaterVolume",
+                           "MakeUpWaterMass",   "MakeUpContraction",  "BlendVolume1",
+                           "BlendStrength1",    "BlendVolume2",       "BlendStrength2",
+                           "BlendCalculate",    "BlendStrength",      "BlendVolume",
+                           "BlendContraction",  "BlendTarget",        "BlendTargetCalculate",
+                           "BlendSecondVolume"}) {
+    const int id = GetDlgCtrlID(official.control(name));
+    EXPECT_EQ(id, ControlId(name)) << name;
+    EXPECT_GE(id, FirstFurtherPageId) << name;
+  }
+  EXPECT_EQ(ControlId("OimlHeading"), FirstFurtherPageId);
+  EXPECT_EQ(ControlId("OimlTable"), FirstFurtherPageId + 2);
+}
+
+TEST(FurtherPages, Calculate) {
+  Window w(OfficialCoefficients);
+  w.clickTab(form::PageMakeUp);
+  w.type("MakeUpVolume", L"500");
+  w.type("MakeUpStrength", L"96");
+  w.type("MakeUpTarget", L"40");
+  w.click("MakeUpCalculate");
+  EXPECT_EQ(w.text("MakeUpSpiritVolume"), "208.33");
+  EXPECT_EQ(w.text("MakeUpWaterVolume"), "306.36");
+  EXPECT_EQ(w.text("MakeUpWaterMass"), "305.810");
+  EXPECT_EQ(w.text("MakeUpContraction"), "14.69");
+  w.clickTab(form::PageBlend);
+  w.type("BlendVolume1", L"100");
+  w.type("BlendStrength1", L"96");
+  w.type("BlendStrength2", L"40");
+  w.type("BlendTarget", L"60");
+  w.click("BlendTargetCalculate");
+  EXPECT_EQ(w.text("BlendSecondVolume"), "189.25");
+  w.clickTab(form::PageOiml);
+  EXPECT_TRUE(IsWindowEnabled(w.control("OimlArgument2")));
+  w.pick("OimlTable", 5);  // IVb: one argument, no glass
+  EXPECT_FALSE(IsWindowEnabled(w.control("OimlArgument2")));
+  EXPECT_FALSE(IsWindowEnabled(w.control("OimlGlass")));
+  w.type("OimlArgument1", L"50");
+  w.click("OimlCalculate");
+  EXPECT_EQ(w.text("OimlResult"), "42.43");
+  EXPECT_TRUE(w.boxes.empty());
+}
+
 }  // namespace
 }  // namespace destimer::win32::test
 

@@ -1,6 +1,8 @@
 // Takes pictures of the real window from the display it runs on (under Xvfb, see
-// scripts/screenshot-window.sh): one PNG per page, page-01.png to page-14.png, plus the window with
-// the pop-up menu open, into the folder given as the first argument. Then closes the window.
+// scripts/screenshot-window.sh): one PNG per page, page-01.png to page-14.png (to page-18.png for
+// the official window), plus the window with the pop-up menu open, into the folder given as the
+// first argument. Further arguments are read as destimer reads its own ("--coefficients
+// official"). Then closes the window.
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -9,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <span>
 
 #include "window/Startup.h"
 #include "window/Unit1.h"
@@ -29,7 +34,9 @@ bool SaveScreenArea(const QRect& area, const QString& path) {
 int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argc > 1 ? argv[1] : "screenshots");
   int failures = 0;
-  const int status = destimer::RunDestimer(argv[0], [&](destimer::TForm1& form) {
+  const destimer::DensityCoefficients& set = destimer::CoefficientsFromArguments(
+      std::span<char* const>(argv + std::min(argc, 2), argv + argc), std::cerr);
+  const int status = destimer::RunDestimer(argv[0], set, [&](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&] {
       QDir().mkpath(folder);
       if (!QTest::qWaitForWindowExposed(&form)) ++failures;
