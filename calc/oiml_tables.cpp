@@ -1,5 +1,6 @@
 // The tables of calc/oiml.h as data: one row per table, which the command line iterates for
 // `oiml TABLE ARG...` and `oiml-table TABLE`.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -264,8 +265,11 @@ int GridSize(double first, double last, double step) {
   // FROM and TO are the doubles nearest their decimals, each off by up to half a unit in its last
   // place: with steps of 1e-9, 0.1:0.100000007 comes out 3.7e-9 steps short of 7. A last point
   // that close still counts.
-  const long double slack = 1e-9L + (std::fabs(static_cast<long double>(first)) + std::fabs(last)) *
-                                        std::numeric_limits<double>::epsilon() / step;
+  // A step below the doubles' own spacing at FROM and TO would make that slack any size; a point
+  // more than half a step short is no rounding's doing, so the slack stops there.
+  const long double slack =
+      std::min(0.5L, 1e-9L + (std::fabs(static_cast<long double>(first)) + std::fabs(last)) *
+                                 std::numeric_limits<double>::epsilon() / step);
   return static_cast<int>(std::floor(intervals + slack)) + 1;
 }
 

@@ -155,6 +155,9 @@ TEST(Grid, CountsAndPlacesThePoints) {
   EXPECT_EQ(GridSize(0, 1, 0.1), 11);  // 10 steps of 0.1 fall a hair short of 1
   EXPECT_EQ(GridSize(5, 5, 1), 1);
   EXPECT_EQ(GridSize(5, 4, 1), 0);
+  // Steps far below the spacing of the doubles at FROM: one point, or too many to count.
+  EXPECT_EQ(GridSize(10, 10, 1e-91), 1);
+  EXPECT_EQ(GridSize(10, 10.000000000000002, 1e-91), 0);
   EXPECT_EQ(GridSize(0, 1, 0), 0);
   EXPECT_EQ(GridSize(0, 1, -1), 0);
   EXPECT_EQ(GridPoint(-20, 1, 60), 40);
