@@ -133,7 +133,7 @@ bool ValueText(std::string& text, const Table& table, const Request& request,
 // The grid of a whole-table export: how many points from `first` to `last` by `step` (0 when the
 // step is not positive or last < first; a last point within 1e-9 steps counts), and the i-th point,
 // first + i * step in extended precision rounded to 9 decimals, so that a grid of tenths gives the
-// doubles of 0.1, 0.2, 0.3 that the texts of its row arguments stand for.
+// doubles of 0.1, 0.2, 0.3 that the texts of its row arguments stand for (and +0, never -0).
 int GridSize(double first, double last, double step);
 double GridPoint(double first, double step, int index);
 

@@ -9,15 +9,25 @@
 namespace destimer::oiml {
 namespace {
 
-// The fewest decimals (0..9) that show `x` exactly, up to a relative 1e-9.
-int DecimalsOf(double x) {
+constexpr int MaxLabelDecimals = 9;
+constexpr double LargestExactWhole = 9007199254740992.0;  // 2^53
+
+// Whether `decimals` decimals show `x` exactly, up to a relative 1e-9.
+bool ShowsExactly(double x, int decimals) {
   long double scaled = x;
-  for (int decimals = 0; decimals < 9; ++decimals, scaled *= 10) {
-    if (std::fabs(scaled - std::round(scaled)) <= 1e-9L * std::max(1.0L, std::fabs(scaled))) {
-      return decimals;
-    }
-  }
-  return 9;
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  return std::fabs(scaled - std::round(scaled)) <= 1e-9L * std::max(1.0L, std::fabs(scaled));
+}
+
+// The fewest decimals (0..9) that show `x` exactly, up to a relative 1e-9; 9 when none do.
+int DecimalsOf(double x) {
+  int decimals = 0;
+  while (decimals < MaxLabelDecimals && !ShowsExactly(x, decimals)) ++decimals;
+  return decimals;
+}
+
+bool HasRepeatedLabel(const std::vector<std::string>& labels) {
+  return std::ranges::adjacent_find(labels) != labels.end();
 }
 
 TableOutcome Refused(std::string message) {
@@ -50,12 +60,23 @@ std::optional<Grid> ParseGrid(std::string_view text, std::string& message) {
     message = "a positive STEP and TO not below FROM";
     return std::nullopt;
   }
+  // Beyond 2^53 neighbouring doubles lie 2 apart or more: the points of a step of 1 repeat.
+  if (std::fabs(first) > LargestExactWhole || std::fabs(last) > LargestExactWhole) {
+    message = "FROM and TO from -2^53 to 2^53";
+    return std::nullopt;
+  }
   const int points = GridSize(first, last, step);
   if (points < 1 || points > MaxGridPoints) {
     message = "at most " + std::to_string(MaxGridPoints) + " points";
     return std::nullopt;
   }
-  return Grid{first, last, step, std::max(DecimalsOf(first), DecimalsOf(step))};
+  const Grid grid{first, last, step, std::max(DecimalsOf(first), DecimalsOf(step))};
+  if (!ShowsExactly(step, MaxLabelDecimals) || HasRepeatedLabel(GridLabels(grid))) {
+    message = "a STEP that the labels show: at most " + std::to_string(MaxLabelDecimals) +
+              " decimals and a label of its own for every point";
+    return std::nullopt;
+  }
+  return grid;
 }
 
 Grid DefaultGrid(const Quantity& argument) {

@@ -26,9 +26,10 @@ struct Grid {
   int decimals = 0;
 };
 
-// The grid a text "FROM:TO:STEP" describes (',' or '.' as the decimal point), or a message (English,
-// completing "--rows takes ...") when it is no grid: not three numbers, a step that is not
-// positive, TO below FROM, or more than MaxGridPoints points.
+// The grid a text "FROM:TO:STEP" describes (',' or '.' as the decimal point), or a message
+// (English, completing "--rows takes ...") when it is no grid: not three numbers, a step that is
+// not positive, TO below FROM, FROM or TO beyond 2^53, more than MaxGridPoints points, or a step
+// the labels cannot show (more than 9 decimals, or two points with the same label).
 inline constexpr int MaxGridPoints = 100'000;
 std::optional<Grid> ParseGrid(std::string_view text, std::string& message);
 
