@@ -68,9 +68,12 @@ std::optional<double> TrueDensity(long double apparent, double t, double alpha) 
   return static_cast<double>(apparent / expansion);
 }
 
-Result ToResult(std::optional<long double> x) {
-  if (!x) return std::nullopt;
-  return static_cast<double>(*x);
+// An empty optional's bytes are no number: narrowing them may raise the invalid-operation flag,
+// which the caller reads. The optional is tested first and its value read only through value_or,
+// so even a narrowing computed ahead of the test sees a number.
+Result ToResult(const std::optional<long double>& x) {
+  if (!x.has_value()) return std::nullopt;
+  return static_cast<double>(x.value_or(0.0L));
 }
 
 // Ethanol at 20 degrees C in 100 dm3 measured at t (XI) and in 100 kg weighed in air (XII).
