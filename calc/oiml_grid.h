@@ -50,6 +50,9 @@ struct TableLayout {
   std::optional<Grid> columns;  // only for the tables of two arguments
   char separator = ';';
   char decimalMark = '.';
+  // Threads that compute the cells of a large table (from 20000 cells); 0: one for each core.
+  // The lines are the same, in the same order, for every number.
+  unsigned jobs = 0;
 };
 
 // What became of a table.

@@ -93,7 +93,8 @@ constexpr Option options[] = {
        settings.choices.glassExpansion = alpha;
        return std::string();
      }},
-    {"--jobs", "N", "batch", "threads that calculate, 1 to 256 (default: one for each core)",
+    {"--jobs", "N", "batch oiml-table",
+     "threads that calculate, 1 to 256 (default: one for each core)",
      [](OptionValues& settings, std::string_view value) {
        unsigned jobs = 0;
        const char* end = value.data() + value.size();

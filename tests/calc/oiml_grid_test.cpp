@@ -116,6 +116,39 @@ TEST(WholeTableWriter, ReportsEachRowAndStopsWhenCancelled) {
   EXPECT_EQ(cancelledOut.str(), ";p\n49;41.49\n");
 }
 
+// A table large enough for threads: the same bytes from one thread and from several, every row
+// reported once and in order.
+TEST(WholeTableWriter, WritesTheSameLinesOnAnyNumberOfThreads) {
+  const CatalogueEntry* entry = FindEntry(Family::oimlTable, "II");
+  ASSERT_NE(entry, nullptr);
+  std::string message;
+  TableLayout layout;
+  layout.rows = ParseGrid("0:100:0.25", message);  // 401 rows of 61 temperatures
+  std::string single;
+  for (unsigned jobs : {1u, 3u, 0u}) {
+    layout.jobs = jobs;
+    std::ostringstream out;
+    std::size_t reported = 0;
+    const TableOutcome outcome =
+        WriteTable(*entry, Settings{}, layout, out, [&](std::size_t done, std::size_t all) {
+          EXPECT_EQ(done, reported + 1);
+          EXPECT_EQ(all, 401u);
+          reported = done;
+          return true;
+        });
+    EXPECT_EQ(outcome.kind, TableOutcome::Kind::written);
+    EXPECT_EQ(reported, 401u);
+    if (jobs == 1) {
+      single = out.str();
+      // 50 % vol at 20 °C, published in the standard.
+      EXPECT_NE(single.find("\n50.00;"), std::string::npos);
+      EXPECT_NE(single.find(";930.14;"), std::string::npos);
+    } else {
+      EXPECT_EQ(out.str(), single) << jobs << " threads";
+    }
+  }
+}
+
 TEST(WholeTableWriter, RefusesColumnsOfAOneArgumentTableWritingNothing) {
   TableLayout layout = RowsOf49And50();
   std::string message;

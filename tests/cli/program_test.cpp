@@ -179,7 +179,7 @@ const Case usageErrors[] = {
     {"JobsIsForTheBatchOnly",
      {"--jobs", "2", "density", "40", "20"},
      "",
-     "destimer-calc: --jobs is an option of batch only\n" + TryHelp,
+     "destimer-calc: --jobs is an option of batch and oiml-table only\n" + TryHelp,
      2},
     {"JobsAtLeastOne",
      {"--jobs", "0", "batch"},
