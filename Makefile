@@ -21,7 +21,7 @@ test: build
 run: build
 	$(BUILD_DIR)/window/destimer
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built by clang -O1.
 asan-test:
 	$(MAKE) test PRESET=asan
 

@@ -3,6 +3,7 @@
 #include "calc/oiml.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/calculator.h"
 #include "calc/vypocty.h"
@@ -26,25 +27,114 @@ long double VolumeStrength(const DensityCoefficients& set, long double p) {
   return DensityAt(set, p, ReferenceTemperature) / EthanolDensityAt20 * p;
 }
 
-// The p in [0, 100] where below(p) turns from true (the root lies above p) to false, by bisection
-// in extended precision until the ends are adjacent long doubles.
+// ---- The inverses ----------------------------------------------------------------------------
+// An inverse is the p in [0, 100] where below(p) turns from true (the root lies above p) to false,
+// found by bisection in extended precision until the ends are adjacent long doubles: the answer is
+// the midpoint of that pair. below(p) reads the formula at the double w = p / 100, whose rounding
+// makes it flicker between true and false over up to about 10^4 doubles w around the root (1e-12
+// of w, measured over the whole range); which pair the bisection ends on depends on the values it
+// meets there, so a faster method must meet the same ones.
+//
+// It does: a secant search (Illinois' safeguarded regula falsi, never leaving its bracket) finds
+// the root to within InverseMargin, far wider than the flicker; below(p) is then evaluated at
+// both ends of the margin, which settles it for every p beyond them (true below, false above:
+// the formula is monotone there); the bisection runs as before and evaluates below only between
+// them, each double w once. About 25 evaluations of the formula in place of 70; if the ends do not
+// hold, the plain bisection.
+
+// 1e-9 % of p: 15 times the widest flicker measured (the exhaustive comparison with the plain
+// bisection in tests/calc/oiml_inverse_test.cpp is the proof).
+constexpr long double InverseMargin = 1e-9L;
+
+// Where below(p) is already known: true for p <= low, false for p >= high.
+struct Known {
+  long double low = 0;
+  long double high = 100;
+};
+
 template <typename Below>
-long double Bisect(Below below) {
+long double Bisect(Below below, Known known = {}) {
   long double low = 0;
   long double high = 100;
   for (;;) {
     const long double mid = (low + high) / 2;
     if (!(mid > low && mid < high)) break;
-    (below(mid) ? low : high) = mid;
+    const bool isBelow = mid <= known.low || (mid < known.high && below(mid));
+    (isBelow ? low : high) = mid;
   }
   return (low + high) / 2;
 }
 
-// p from q; q from q(100) to 100 is p = 100. q must be a strength.
+// The root of g, falling from g(0) = g0 > 0 to g(100) = g100 <= 0, to within InverseMargin, by
+// the Illinois method; below(p) is g(p) > 0. Returns where below is known, or nothing when the
+// margin's ends do not confirm it.
+template <typename G>
+Known Bracket(G g, long double g0, long double g100) {
+  long double low = 0;
+  long double high = 100;
+  int side = 0;  // which end moved last: -1 low, +1 high
+  for (int step = 0; step < 60 && high - low > InverseMargin; ++step) {
+    long double p = high - g100 * (high - low) / (g100 - g0);
+    if (!(p > low && p < high)) p = (low + high) / 2;
+    const long double gp = g(p);
+    if (gp > 0) {
+      low = p;
+      g0 = gp;
+      if (side == -1) g100 /= 2;
+      side = -1;
+    } else {
+      high = p;
+      g100 = gp;
+      if (side == +1) g0 /= 2;
+      side = +1;
+    }
+  }
+  const Known known{low - InverseMargin, high + InverseMargin};
+  if (known.low > 0 && !(g(known.low) > 0)) return {};
+  if (known.high < 100 && g(known.high) > 0) return {};
+  return known;
+}
+
+// The formula at the double w of p, evaluated once for each w: the last bisection steps share it.
+class DensityOfW {
+ public:
+  DensityOfW(const DensityCoefficients& set, double t) : set_(set), t_(t) {}
+  double operator()(long double p) {
+    const double w = static_cast<double>(p * PercentToFraction);
+    if (w != w_) {
+      w_ = w;
+      density_ = MixtureDensity(set_, w, t_);
+    }
+    return density_;
+  }
+
+ private:
+  const DensityCoefficients& set_;
+  double t_;
+  double w_ = -1;
+  double density_ = 0;
+};
+
+// p from q; q from q(100) to 100 is p = 100. q must be a strength. The last answer is kept for
+// each thread: a table asks the same q for every temperature of a row.
 long double MassStrengthOf(const DensityCoefficients& set, long double q) {
   if (q <= 0) return 0;
-  if (q >= VolumeStrength(set, 100)) return 100;
-  return Bisect([&set, q](long double p) { return VolumeStrength(set, p) < q; });
+  const long double q100 = VolumeStrength(set, 100);
+  if (q >= q100) return 100;
+  thread_local const DensityCoefficients* lastSet = nullptr;
+  thread_local long double lastQ = 0;
+  thread_local long double lastP = 0;
+  if (lastSet == &set && lastQ == q) return lastP;
+  DensityOfW density(set, ReferenceTemperature);
+  // DensityAt(set, p, 20) / 789.24 * p, as VolumeStrength computes it.
+  auto below = [&](long double p) { return density(p) / EthanolDensityAt20 * p < q; };
+  const Known known =
+      Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q, q - q100);
+  const long double p = Bisect(below, known);
+  lastSet = &set;
+  lastQ = q;
+  lastP = p;
+  return p;
 }
 
 // p from the true density at t; nullopt beyond water or pure ethanol at t.
@@ -57,7 +147,11 @@ std::optional<long double> MassStrengthAt(const DensityCoefficients& set, long d
   if (rho == water) return 0;
   if (rho == ethanol) return 100;
   // The density falls as p grows: a denser mixture than rho lies below the root.
-  return Bisect([&set, rho, t](long double p) { return DensityAt(set, p, t) > rho; });
+  DensityOfW density(set, t);
+  auto denser = [&](long double p) { return density(p) > rho; };
+  const Known known = Bracket([&](long double p) { return DensityAt(set, p, t) - rho; },
+                              water - rho, ethanol - rho);
+  return Bisect(denser, known);
 }
 
 // The true density at t of a liquid in which an instrument calibrated at 20 degrees C reads the
@@ -68,9 +162,12 @@ std::optional<double> TrueDensity(long double apparent, double t, double alpha) 
   return static_cast<double>(apparent / expansion);
 }
 
-Result ToResult(std::optional<long double> x) {
-  if (!x) return std::nullopt;
-  return static_cast<double>(*x);
+// An empty optional's bytes are no number: narrowing them may raise the invalid-operation flag,
+// which the caller reads. The optional is tested first and its value read only through value_or,
+// so even a narrowing computed ahead of the test sees a number.
+Result ToResult(const std::optional<long double>& x) {
+  if (!x.has_value()) return std::nullopt;
+  return static_cast<double>(x.value_or(0.0L));
 }
 
 // Ethanol at 20 degrees C in 100 dm3 measured at t (XI) and in 100 kg weighed in air (XII).

@@ -10,9 +10,10 @@
 // Inverse tables (a strength from a density or a reading, p from q) solve the formula by bisection
 // on p in extended precision until the two ends are adjacent long doubles (about 70 halvings of
 // 0..100): the root is found to about 1e-17 %, so what remains is the formula's own rounding
-// (about 1e-13 %), far below the sixth decimal. The density falls steadily with p at every t of
-// the range (checked on a grid of 0.1 % and 1 degree C), and q grows steadily with p, so each
-// inverse has one root.
+// (about 1e-13 %), far below the sixth decimal. A secant search first narrows where the formula
+// must be evaluated, so the bisection ends on the same pair with about 30 evaluations (oiml.cpp).
+// The density falls steadily with p at every t of the range (checked on a grid of 0.1 % and 1
+// degree C), and q grows steadily with p, so each inverse has one root.
 //
 // Failure: std::nullopt for an argument outside the table's domain, never an extrapolated value.
 // A density beyond that of water or of pure ethanol at t is outside the domain; so is a reading
@@ -162,7 +163,7 @@ std::string Rejection(const Table& table, const Request& request,
 // step is not positive or last < first; a last point within 1e-9 steps, or within the rounding of
 // `first` and `last` to doubles (2^-52 of their magnitudes), counts), and the i-th point,
 // first + i * step in extended precision rounded to 9 decimals, so that a grid of tenths gives the
-// doubles of 0.1, 0.2, 0.3 that the texts of its row arguments stand for.
+// doubles of 0.1, 0.2, 0.3 that the texts of its row arguments stand for (and +0, never -0).
 int GridSize(double first, double last, double step);
 double GridPoint(double first, double step, int index);
 

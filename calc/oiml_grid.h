@@ -28,7 +28,8 @@ struct Grid {
 
 // The grid a text "FROM:TO:STEP" describes (',' or '.' as the decimal point), or a message
 // (English, completing "--rows takes ...") when it is no grid: not three numbers, a step that is
-// not positive, TO below FROM, or more than MaxGridPoints points.
+// not positive, TO below FROM, FROM or TO beyond 2^53, more than MaxGridPoints points, or a step
+// the labels cannot show (more than 9 decimals, or two points with the same label).
 inline constexpr int MaxGridPoints = 100'000;
 std::optional<Grid> ParseGrid(std::string_view text, std::string& message);
 
@@ -49,6 +50,9 @@ struct TableLayout {
   std::optional<Grid> columns;  // only for the tables of two arguments
   char separator = ';';
   char decimalMark = '.';
+  // Threads that compute the cells of a large table (from 20000 cells); 0: one for each core.
+  // The lines are the same, in the same order, for every number.
+  unsigned jobs = 0;
 };
 
 // What became of a table.

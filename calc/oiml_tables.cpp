@@ -275,7 +275,9 @@ int GridSize(double first, double last, double step) {
 
 double GridPoint(double first, double step, int index) {
   const long double point = first + static_cast<long double>(index) * step;
-  return static_cast<double>(std::round(point * 1e9L) / 1e9L);
+  // A point that rounds to zero from below is 0, not -0, which a label would show as "-0.0".
+  const double rounded = static_cast<double>(std::round(point * 1e9L) / 1e9L);
+  return rounded == 0 ? 0.0 : rounded;
 }
 
 }  // namespace destimer::oiml

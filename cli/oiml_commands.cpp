@@ -24,8 +24,8 @@ Answer WriteOimlTable(std::string_view name, const Choices& choices, const Table
     const std::string_view words[] = {"oiml", name};
     return RunWords(words, choices);
   }
-  const oiml::TableLayout written{layout.rows, layout.columns, ';',
-                                  layout.decimalComma ? ',' : '.'};
+  const oiml::TableLayout written{layout.rows, layout.columns, ';', layout.decimalComma ? ',' : '.',
+                                  choices.jobs};
   const oiml::TableOutcome outcome = oiml::WriteTable(*entry, choices, written, out);
   switch (outcome.kind) {
     case oiml::TableOutcome::Kind::refused:

@@ -89,7 +89,8 @@ constexpr Option options[] = {
      [](OptionValues& settings, std::string_view value) {
        return NumberOption(settings.choices.weightsDensity, "--weights", "kg/m3", value);
      }},
-    {"--jobs", "N", "batch", "threads that calculate, 1 to 256 (default: one for each core)",
+    {"--jobs", "N", "batch oiml-table",
+     "threads that calculate, 1 to 256 (default: one for each core)",
      [](OptionValues& settings, std::string_view value) {
        unsigned jobs = 0;
        const char* end = value.data() + value.size();

@@ -290,7 +290,7 @@ TEST(Blend, BalancesMassAndEthanol) {
   for (double q1 = 0; q1 <= 100; q1 += 12.5) {
     for (double q2 = 0; q2 <= 100; q2 += 20) {
       const Blend b = *BlendSpirits(set, 40, q1, 70, q2);
-      auto mass = [&set](double volume, double q, double& ethanol) {
+      auto mass = [&](double volume, double q, double& ethanol) {
         const double p = *oiml::MassStrengthFromVolumeStrength(set, q);
         const double m = volume * *oiml::Density20FromMassStrength(set, p) / 1000;
         ethanol = m * p / 100;

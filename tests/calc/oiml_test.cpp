@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/float_errors.h"
 #include "tests/calc/named_case.h"
 
 namespace destimer::oiml {
@@ -91,6 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"too_few_arguments", "I", {30}, 2, "-"},
         TableCase{"too_many_arguments", "IIIa", {30, 20}, 2, "-"},
         TableCase{"seven_decimals", "IIIa", {30}, 7, "-"}),
+    testing_support::CaseName());
+
+// A rejection of an inverse table raises no floating-point flag: the front ends would report the
+// flag ("Invalid floating point operation.") in place of the rejection.
+class RejectedWithoutAFlag : public testing::TestWithParam<TableCase> {};
+
+TEST_P(RejectedWithoutAFlag, GivesTheDashAndNoFloatError) {
+  const TableCase& c = GetParam();
+  const Table* table = FindTable(c.table);
+  ASSERT_NE(table, nullptr);
+  std::string text;
+  bool valid = true;
+  const FloatError error =
+      RunCheckingFloatErrors([&] { valid = ValueText(text, *table, Official(), c.arguments); });
+  EXPECT_EQ(error, FloatError::none);
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(text, "-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inverse, RejectedWithoutAFlag,
+    testing::Values(TableCase{"VI_no_density", "VI", {0, -20}, 2, "-"},
+                    TableCase{"VII_denser_than_water", "VII", {1200, 20}, 2, "-"},
+                    TableCase{"Va_lighter_than_ethanol", "Va", {740.9}, 2, "-"},
+                    TableCase{"Vb_lighter_than_ethanol", "Vb", {700}, 2, "-"},
+                    TableCase{"VIIIa_too_warm", "VIIIa", {94.4, 57}, 2, "-"},
+                    TableCase{"VIIIb_too_warm", "VIIIb", {50, 41}, 2, "-"},
+                    TableCase{"IXa_too_warm", "IXa", {89.588, 158.8}, 2, "-"},
+                    TableCase{"Xb_denser_than_water", "Xb", {2000, 20}, 2, "-"}),
     testing_support::CaseName());
 
 TEST(FindTable, KnowsEveryTableOnceAndNothingElse) {

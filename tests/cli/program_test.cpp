@@ -153,7 +153,7 @@ const Case usageErrors[] = {
     {"OptionOfAnotherCommandAfterTheArguments",
      {"density", "40", "20", "--jobs", "2"},
      "",
-     "destimer-calc: --jobs is an option of batch only\n" + TryHelp,
+     "destimer-calc: --jobs is an option of batch and oiml-table only\n" + TryHelp,
      2},
     {"HelpOfAnUnknownCommand",
      {"help", "foo"},
@@ -195,7 +195,7 @@ const Case usageErrors[] = {
     {"JobsIsForTheBatchOnly",
      {"--jobs", "2", "density", "40", "20"},
      "",
-     "destimer-calc: --jobs is an option of batch only\n" + TryHelp,
+     "destimer-calc: --jobs is an option of batch and oiml-table only\n" + TryHelp,
      2},
     {"JobsAtLeastOne",
      {"--jobs", "0", "batch"},
@@ -313,7 +313,7 @@ TEST(Help, OfOneCommandAskedForInEveryWay) {
       {{"help", "oiml-table"},
        "usage: destimer-calc [OPTION]... oiml-table TABLE\n",
        "--rows FROM:TO:STEP",
-       "--jobs"},
+       "--hydrometer-correction"},
   };
   for (const Asked& row : rows) {
     const ProgramRun help = RunCalc(row.help);
