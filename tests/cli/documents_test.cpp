@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -72,6 +73,26 @@ TEST(Documents, ManPageListsEveryCommandWithItsAlias) {
   EXPECT_NE(manual.find(".BR ethanol-from-volume \" (2-2)\"\nvolume dm3, volume concentration %, "
                         "temperature \\(deC, Fb"),
             std::string::npos);
+}
+
+// The zip's README.txt is all a Windows user reads before running the exe: each of its two
+// languages names every command the exe has, the words beside the catalogue's included.
+TEST(Documents, WindowsReadmeNamesEveryCommandInBothLanguages) {
+  const std::string readme = ReadSourceFile("packaging/windows/README.txt");
+  const std::size_t english = readme.find("\r\nENGLISH\r\n");
+  ASSERT_NE(english, std::string::npos);
+  std::vector<std::string> names = {"batch", "table", "oiml", "oiml-table", "ttb-table"};
+  for (const CatalogueEntry& command : Catalogue())
+    if (command.family != Family::oimlTable) names.emplace_back(command.name);
+  const std::pair<std::string, std::string> parts[] = {{"Slovak", readme.substr(0, english)},
+                                                       {"English", readme.substr(english)}};
+  for (const auto& [language, part] : parts) {
+    for (const std::string& name : names) {
+      // A whole word: "blend" inside "blend-target" does not count.
+      const std::regex word("(^|[ (])" + name + "[ ,;.)\r]");
+      EXPECT_TRUE(std::regex_search(part, word)) << name << " in the " << language << " part";
+    }
+  }
 }
 
 }  // namespace
