@@ -112,6 +112,7 @@ class LineAnswerer {
 struct BatchSummary {
   bool allSucceeded = true;  // no line was answered by an error line
   bool readFailed = false;   // the input broke off; what was read has been answered
+  bool outOfMemory = false;  // an allocation failed: the output holds the answers up to some line
 };
 
 // Answers every line of `in` on `out`, one line for each line that asks for a calculation, in the

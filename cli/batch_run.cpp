@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -83,8 +84,11 @@ class Jobs {
   std::optional<BatchSummary> Run();
 
  private:
+  void ReadIntoChunks();
   bool Fill(Chunk& chunk);
+  void RanOutOfMemory();
   void Calculate();
+  void AnswerChunks(LineAnswerer& answerer);
   void WriteInOrder();
   void End();
 
@@ -104,6 +108,7 @@ class Jobs {
   bool ended_ = false;                   // no chunk follows the filled ones
   bool failed_ = false;                  // the writer's: a written chunk had an error line
   bool outputFailed_ = false;            // a write failed: read and answer nothing more
+  bool outOfMemory_ = false;             // an allocation failed: write, read and answer no more
 };
 
 std::optional<BatchSummary> Jobs::Run() {
@@ -118,30 +123,58 @@ std::optional<BatchSummary> Jobs::Run() {
       for (std::thread& thread : threads) thread.join();
       return std::nullopt;
     }
+  } catch (const std::bad_alloc&) {
+    // Only the vector of threads can fail here; those that run answer the batch.
+    if (threads.size() < 2) {
+      End();
+      for (std::thread& thread : threads) thread.join();
+      return std::nullopt;
+    }
   }
-  for (bool more = true; more;) {
-    Chunk& chunk = ring_[filled_ % ring_.size()];
-    {
-      std::unique_lock lock(mutex_);
-      slotFree_.wait(lock, [&] { return filled_ - written_ < ring_.size(); });
-      if (outputFailed_) break;
-    }
-    // Until it is handed over the slot is the reader's alone.
-    chunk.Clear();
-    more = Fill(chunk);
-    if (chunk.lines.empty()) break;
-    {
-      std::lock_guard lock(mutex_);
-      ++filled_;
-    }
-    workWaiting_.notify_one();
+  try {
+    ReadIntoChunks();
+  } catch (const std::bad_alloc&) {
+    RanOutOfMemory();
   }
   End();
   for (std::thread& thread : threads) thread.join();
   BatchSummary summary;
   summary.allSucceeded = !failed_;
   summary.readFailed = reader_.ReadFailed();
+  summary.outOfMemory = outOfMemory_;
   return summary;
+}
+
+void Jobs::ReadIntoChunks() {
+  for (bool more = true; more;) {
+    Chunk& chunk = ring_[filled_ % ring_.size()];
+    {
+      std::unique_lock lock(mutex_);
+      slotFree_.wait(lock, [&] { return filled_ - written_ < ring_.size(); });
+      if (outputFailed_ || outOfMemory_) return;
+    }
+    // Until it is handed over the slot is the reader's alone.
+    chunk.Clear();
+    more = Fill(chunk);
+    if (chunk.lines.empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      ++filled_;
+    }
+    workWaiting_.notify_one();
+  }
+}
+
+// An allocation failed on some thread: answers from then on might be missing, so nothing more is
+// read, answered or written, and the batch ends with what was written, whole lines in order.
+void Jobs::RanOutOfMemory() {
+  {
+    std::lock_guard lock(mutex_);
+    outOfMemory_ = true;
+  }
+  slotFree_.notify_all();
+  workWaiting_.notify_all();
+  chunkDone_.notify_all();
 }
 
 void Jobs::End() {
@@ -170,7 +203,16 @@ bool Jobs::Fill(Chunk& chunk) {
 void Jobs::Calculate() {
   // The precision of the x87 unit is a setting of each thread on some systems.
   SetExtendedPrecision();
-  LineAnswerer answerer(choices_);
+  try {
+    LineAnswerer answerer(choices_);
+    AnswerChunks(answerer);
+  } catch (const std::bad_alloc&) {
+    // The chunk this worker held stays not done, so the writer stops before it.
+    RanOutOfMemory();
+  }
+}
+
+void Jobs::AnswerChunks(LineAnswerer& answerer) {
   for (;;) {
     Chunk* chunk = nullptr;
     {
@@ -183,7 +225,7 @@ void Jobs::Calculate() {
     bool outputFailed = false;
     {
       std::lock_guard lock(mutex_);
-      outputFailed = outputFailed_;
+      outputFailed = outputFailed_ || outOfMemory_;
     }
     for (const Chunk::Line& line : outputFailed ? std::span<const Chunk::Line>() : chunk->lines) {
       const std::optional<Status> status = answerer.Answer(
@@ -204,10 +246,10 @@ void Jobs::WriteInOrder() {
     {
       std::unique_lock lock(mutex_);
       chunkDone_.wait(lock, [&] {
-        return (written_ < filled_ && ring_[written_ % ring_.size()].done) ||
+        return outOfMemory_ || (written_ < filled_ && ring_[written_ % ring_.size()].done) ||
                (ended_ && written_ == filled_);
       });
-      if (written_ == filled_) return;
+      if (outOfMemory_ || written_ == filled_) return;
       chunk = &ring_[written_ % ring_.size()];
     }
     bool written = true;
@@ -237,11 +279,22 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choice
   if (jobs > 1) {
     // Before any worker: the table is prepared once, by one thread.
     PrepareAlcoholTableOnce();
-    if (const std::optional<BatchSummary> summary = Jobs(reader, out, choices, jobs).Run()) {
-      return *summary;
+    std::optional<BatchSummary> summary;
+    try {
+      summary = Jobs(reader, out, choices, jobs).Run();
+    } catch (const std::bad_alloc&) {
+      // No room for the ring of chunks: nothing has been read, one thread answers it all.
     }
+    if (summary) return *summary;
   }
-  return RunOnOneThread(reader, out, choices);
+  try {
+    return RunOnOneThread(reader, out, choices);
+  } catch (const std::bad_alloc&) {
+    // The answers not yet written go with the buffer, so the output ends with a whole line.
+    BatchSummary summary;
+    summary.outOfMemory = true;
+    return summary;
+  }
 }
 
 }  // namespace destimer::cli

@@ -8,6 +8,10 @@
 #include "calc/extended_precision.h"
 #include "cli/program.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -58,6 +62,12 @@ int wmain(int argc, wchar_t** argv) {
 #else
 int main(int argc, char** argv) {
   destimer::SetExtendedPrecision();
+#if defined(__GLIBC__)
+  // glibc gives each new thread an arena of its own, 64 MB of address space apiece, which a batch
+  // of many jobs under a memory limit cannot afford. The workers allocate only until their
+  // buffers have grown, so two arenas serve them with no measurable wait.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   return Run(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 #endif

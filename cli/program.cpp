@@ -84,6 +84,11 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   std::istream& in = fromStandardInput ? standardInput : file;
   errno = 0;
   const BatchSummary summary = RunBatch(in, out, choices);
+  if (summary.outOfMemory) {
+    err << ProgramName << ": out of memory; the answers stop before the line that ran out"
+        << (BatchJobs(choices) > 1 ? " (fewer --jobs need less)" : "") << '\n';
+    return static_cast<int>(Status::usage);
+  }
   if (summary.readFailed) {
     const std::string_view name = fromStandardInput ? "standard input" : source;
     err << ProgramName << ": cannot read '" << Shown(name) << "'" << Reason() << '\n';
