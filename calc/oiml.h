@@ -16,6 +16,10 @@
 // degree C), and q grows steadily with p, so each inverse has one root.
 //
 // Failure: std::nullopt for an argument outside the table's domain, never an extrapolated value.
+// The one allowance is made by Value for the tables that take a density (Va, Vb, VI, VII): a
+// density beyond water or pure ethanol at t by at most half a unit of the request's last decimal is
+// that edge as the forward tables print it (993.57 for 993.5685 at -20 degrees C), and is taken
+// as the edge.
 // A density beyond that of water or of pure ethanol at t is outside the domain; so is a reading
 // that, corrected for the instrument's glass, gives one. Nothing throws.
 #pragma once

@@ -234,6 +234,32 @@ const Table* FindTable(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// The density of water or of pure ethanol at t, when `rho` lies beyond it by no more than half a
+// unit in the last of `decimals` decimals; otherwise nothing. The forward tables print those
+// edges rounded (I at p = 0 and -20 degrees C: 993.57 for 993.5685...), so a printed edge lies
+// just outside the range of the inverse tables; taken as the edge itself, every printed density
+// goes back to its strength, while a density further out stays outside.
+std::optional<double> PrintedEdgeDensity(const DensityCoefficients& set, int decimals, double rho,
+                                         double t) {
+  const Result water = DensityFromMassStrength(set, 0, t);
+  const Result ethanol = DensityFromMassStrength(set, 100, t);
+  if (!water || !ethanol || !(decimals >= 0 && decimals <= 6)) return std::nullopt;
+  long double half = 0.5L;
+  for (int i = 0; i < decimals; ++i) half /= 10;
+  if (rho > *water && rho - static_cast<long double>(*water) <= half) return *water;
+  if (rho < *ethanol && static_cast<long double>(*ethanol) - rho <= half) return *ethanol;
+  return std::nullopt;
+}
+
+bool TakesDensity(const Table& table) {
+  const std::string_view name = table.arguments[0].name;
+  return name == Density.name || name == Density20.name;
+}
+
+}  // namespace
+
 Result Value(const Table& table, const Request& request, std::span<const double> arguments) {
   if (static_cast<int>(arguments.size()) != table.argumentCount || !request.coefficients) {
     return std::nullopt;
@@ -243,7 +269,11 @@ Result Value(const Table& table, const Request& request, std::span<const double>
                             request.airDensity.value_or(WeighingAirDensity),
                             request.weightsDensity.value_or(WeightsDensity)};
   const double temperature = table.argumentCount == 2 ? arguments[1] : 20.0;
-  return table.value(*request.coefficients, constants, arguments[0], temperature);
+  const Result value = table.value(*request.coefficients, constants, arguments[0], temperature);
+  if (value || !TakesDensity(table)) return value;
+  const std::optional<double> edge =
+      PrintedEdgeDensity(*request.coefficients, request.decimals, arguments[0], temperature);
+  return edge ? table.value(*request.coefficients, constants, *edge, temperature) : std::nullopt;
 }
 
 bool ValueText(std::string& text, const Table& table, const Request& request,

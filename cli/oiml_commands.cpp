@@ -73,7 +73,9 @@ std::string OimlHelp() {
       "ALPHA (the other tables read no instrument and ignore it). XI's steel measure:\n"
       "36e-6 /°C, or --steel ALPHA; XII weighs in air of 1.2 kg/m3 (--air RHO) against\n"
       "weights of 8000 kg/m3 (--weights RHO). A value outside a table's domain is\n"
-      "rejected, never extrapolated, with the reason after the message.\n";
+      "rejected, never extrapolated, with the reason after the message; a density\n"
+      "beyond water or pure ethanol at t by at most half a unit of the last of the\n"
+      "--decimals (993.57 at -20 °C, as I prints it) counts as that edge.\n";
   return help;
 }
 

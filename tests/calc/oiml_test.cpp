@@ -180,6 +180,59 @@ TEST(RoundTrip, VIAfterIAtEveryTemperature) {
   }
 }
 
+// A density printed by a forward table at a strength of 0 or 100 is the edge rounded, often just
+// beyond the inverse table's range; the inverse accepts it, as the edge itself when it lies
+// beyond (documented), at every temperature of both sets and every number of decimals, while one
+// unit of the last digit further out is rejected.
+TEST(RoundTrip, PrintedEdgeDensitiesGoBackToTheEdgeStrength) {
+  struct Pair {
+    const char* forward;
+    const char* inverse;
+  };
+  const Pair pairs[] = {{"I", "VI"}, {"II", "VII"}, {"IIIa", "Va"}, {"IVa", "Vb"}};
+  for (const DensityCoefficients* set : {&OfficialCoefficients, &LegacyCoefficients}) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      Request request;
+      request.coefficients = set;
+      request.decimals = decimals;
+      for (const Pair& pair : pairs) {
+        const Table& forward = *FindTable(pair.forward);
+        const Table& inverse = *FindTable(pair.inverse);
+        const bool withTemperature = forward.argumentCount == 2;
+        for (double t = -20; t <= (withTemperature ? 40 : -20); ++t) {
+          for (const double strength : {0.0, 100.0}) {
+            const std::vector<double> in =
+                withTemperature ? std::vector<double>{strength, t} : std::vector<double>{strength};
+            std::string printed;
+            ASSERT_TRUE(ValueText(printed, forward, request, in));
+            std::vector<double> back = in;
+            back[0] = std::stod(printed);
+            const std::string where = std::string(pair.inverse) + " " + printed + " at " +
+                                      std::to_string(t) + ", " + std::to_string(decimals) +
+                                      " decimals, " + set->name;
+            // The edge's own strength; by volume, pure ethanol's q is a hair below 100.
+            const bool byVolume =
+                pair.inverse == std::string_view("VII") || pair.inverse == std::string_view("Vb");
+            const double expected =
+                strength == 100 && byVolume ? *VolumeStrengthFromMassStrength(*set, 100) : strength;
+            const Result value = Value(inverse, request, back);
+            ASSERT_TRUE(value.has_value()) << where;
+            // Rounded outwards the printed density is taken as the edge; rounded inwards it is a
+            // density of the range like any other.
+            const double exact = *Value(forward, request, in);
+            if (strength == 0 ? back[0] > exact : back[0] < exact) {
+              EXPECT_EQ(*value, expected) << where;
+            }
+            // One unit of the last digit further out is no printed edge.
+            back[0] += (strength == 0 ? 1 : -1) * std::pow(10.0, -decimals);
+            EXPECT_FALSE(Value(inverse, request, back).has_value()) << where << " one unit out";
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Grid, CountsAndPlacesThePoints) {
   EXPECT_EQ(GridSize(-20, 40, 1), 61);
   EXPECT_EQ(GridSize(0, 1, 0.1), 11);  // 10 steps of 0.1 fall a hair short of 1

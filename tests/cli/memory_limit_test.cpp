@@ -2,14 +2,14 @@
 // arenas each, and an allocation that fails on a worker thread must end the run with a message and
 // status 2, the answers written so far whole and in order, never with an abort.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "child_process.h"
 
