@@ -11,7 +11,8 @@
 // given. "coefficients" is the set used, null for the US commands (no density set) and for a
 // command that is not known. Every result has its name and unit from the catalogue, the text as
 // printed without --json and its value as a number (the text itself when it is a JSON number, as
-// nearly every text is; else the shortest form of the number it reads as; null for "-"). "kind" is the exit status's name: "rejected", "usage" or "float".
+// nearly every text is; else the shortest form of the number it reads as; null for "-"). "kind" is
+// the exit status's name: "rejected", "usage" or "float".
 //
 // The output is always valid JSON, whatever bytes came in: a byte that does not belong to a
 // well-formed UTF-8 sequence is written as \ufffd (the replacement character), one for each such

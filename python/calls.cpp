@@ -42,8 +42,8 @@ std::string NumberText(double value) {
   return std::string(WriteNumber(value, buffer));
 }
 
-Outcomes Calculate(const CatalogueEntry& entry, std::span<const Column> columns,
-                   std::size_t calls, const Settings& settings) {
+Outcomes Calculate(const CatalogueEntry& entry, std::span<const Column> columns, std::size_t calls,
+                   const Settings& settings) {
   SetExtendedPrecision();
   Outcomes outcomes;
   const std::size_t results = entry.resultCount;

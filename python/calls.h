@@ -20,9 +20,9 @@ namespace destimer::python {
 
 // One argument over the calls: one text for all of them, or a number or a text for each.
 struct Column {
-  std::string fixed;                  // used when both lists are empty
-  std::span<const double> numbers;    // one for each call
-  std::vector<std::string> texts;     // one for each call
+  std::string fixed;                // used when both lists are empty
+  std::span<const double> numbers;  // one for each call
+  std::vector<std::string> texts;   // one for each call
 };
 
 // What the calls gave: for each call and result its text (back to back, `ends` marking where each
@@ -30,7 +30,7 @@ struct Column {
 // failure: its call, status and the message destimer-calc writes.
 struct Outcomes {
   std::string texts;
-  std::vector<std::size_t> ends;        // calls × results
+  std::vector<std::size_t> ends;            // calls × results
   std::vector<std::vector<double>> values;  // per result, one for each call
   cli::Status status = cli::Status::ok;
   std::size_t failedCall = 0;
@@ -42,8 +42,8 @@ struct Outcomes {
 // Runs `entry` `calls` times, argument i of call k from columns[i]; stops at the first failure.
 // Sets the x87 unit to extended precision first, as destimer-calc's main() does, on the calling
 // thread: Python's threads are the operating system's, and another extension may have changed it.
-Outcomes Calculate(const CatalogueEntry& entry, std::span<const Column> columns,
-                   std::size_t calls, const Settings& settings);
+Outcomes Calculate(const CatalogueEntry& entry, std::span<const Column> columns, std::size_t calls,
+                   const Settings& settings);
 
 // The shortest text that reads back to `value`: "40", "0.1", "1e-05", "-0", "nan".
 std::string NumberText(double value);

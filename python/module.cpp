@@ -121,13 +121,15 @@ Columns ColumnsOf(std::span<const py::object> arguments) {
     if (array.attr("ndim").cast<int>() == 0) {
       column.fixed = TextOf(array.attr("item")());
     } else if (std::string_view("biuf").find(
-                   array.attr("dtype").attr("kind").cast<std::string>()) != std::string_view::npos) {
+                   array.attr("dtype").attr("kind").cast<std::string>()) !=
+               std::string_view::npos) {
       auto numbers = py::array_t<double, py::array::c_style | py::array::forcecast>(
           numpy.attr("broadcast_to")(array, shape));
       column.numbers = std::span<const double>(numbers.data(), columns.calls);
       columns.held.push_back(std::move(numbers));
     } else {
-      const py::list items = numpy.attr("broadcast_to")(array, shape).attr("ravel")().attr("tolist")();
+      const py::list items =
+          numpy.attr("broadcast_to")(array, shape).attr("ravel")().attr("tolist")();
       for (py::handle item : items) column.texts.push_back(TextOf(item));
     }
     columns.columns.push_back(std::move(column));
@@ -150,6 +152,9 @@ Settings SettingsOf(const EntryNames& names, std::span<const py::object> keyword
 
 py::object Call(const EntryNames& names, std::span<const py::object> arguments,
                 std::span<const py::object> keywords) {
+  // The settings' numbers are read as destimer-calc reads its options' values, in extended
+  // precision too; Calculate sets it again where it runs.
+  SetExtendedPrecision();
   const Settings settings = SettingsOf(names, keywords);
   Columns columns = ColumnsOf(arguments);
   auto result = std::make_unique<Result>();
@@ -180,8 +185,8 @@ void Define(py::module_& m, const EntryNames& names, std::index_sequence<A...>,
     m.def(names.function.c_str(), function, py::arg(names.arguments[A].c_str())...,
           names.doc.c_str());
   } else {
-    m.def(names.function.c_str(), function, py::arg(names.arguments[A].c_str())...,
-          py::kw_only(), (py::arg(names.keywords[K].c_str()) = py::none())..., names.doc.c_str());
+    m.def(names.function.c_str(), function, py::arg(names.arguments[A].c_str())..., py::kw_only(),
+          (py::arg(names.keywords[K].c_str()) = py::none())..., names.doc.c_str());
   }
 }
 
@@ -252,8 +257,7 @@ void DefineResult(py::module_& m) {
                      "joined by a TAB), .texts each result's text, .value the number (a tuple "
                      "when there are several results), .values each result's; for arrays in, "
                      "lists of texts and numpy arrays of values of their shape.")
-      .def_property_readonly("command",
-                             [](const Result& r) { return std::string(r.entry->name); })
+      .def_property_readonly("command", [](const Result& r) { return std::string(r.entry->name); })
       .def_property_readonly("names",
                              [](const Result& r) {
                                return EachResult(r, [&](std::size_t i) {
@@ -271,25 +275,24 @@ void DefineResult(py::module_& m) {
           [](const Result& r) {
             return PerCall(r, [&](std::size_t call) { return py::str(JoinedText(r, call)); });
           })
-      .def_property_readonly("texts",
-                             [](const Result& r) {
-                               return EachResult(r, [&](std::size_t i) {
-                                 return PerCall(r, [&](std::size_t call) {
-                                   return py::str(std::string(
-                                       r.outcomes.Text(call, i, r.entry->resultCount)));
-                                 });
-                               });
-                             })
+      .def_property_readonly(
+          "texts",
+          [](const Result& r) {
+            return EachResult(r, [&](std::size_t i) {
+              return PerCall(r, [&](std::size_t call) {
+                return py::str(std::string(r.outcomes.Text(call, i, r.entry->resultCount)));
+              });
+            });
+          })
       .def_property_readonly("value",
                              [](const Result& r) -> py::object {
                                if (r.entry->resultCount == 1) return ValuesOf(r, 0);
                                return EachResult(r, [&](std::size_t i) { return ValuesOf(r, i); });
                              })
-      .def_property_readonly(
-          "values",
-          [](const Result& r) {
-            return EachResult(r, [&](std::size_t i) { return ValuesOf(r, i); });
-          })
+      .def_property_readonly("values",
+                             [](const Result& r) {
+                               return EachResult(r, [&](std::size_t i) { return ValuesOf(r, i); });
+                             })
       .def("__repr__", [](const Result& r) {
         std::string shown = r.array ? std::to_string(r.calls) + " calls" : JoinedText(r, 0);
         return "<destimer.Result of " + std::string(r.entry->name) + ": " + shown + ">";

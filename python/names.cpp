@@ -10,15 +10,17 @@ namespace {
 
 // The options that choose how a value is calculated (the catalogue's Settings), as against how
 // answers are laid out or run (--json, --jobs, --rows ...): these become keywords.
-constexpr std::array<std::string_view, 8> SettingOptions = {
-    "--coefficients", "--decimals",   "--glass",
-    "--steel",        "--air",        "--weights",
-    "--hydrometer-correction", "--thermometer-correction"};
+constexpr std::array<std::string_view, 8> SettingOptions = {"--coefficients",
+                                                            "--decimals",
+                                                            "--glass",
+                                                            "--steel",
+                                                            "--air",
+                                                            "--weights",
+                                                            "--hydrometer-correction",
+                                                            "--thermometer-correction"};
 
 // "--hydrometer-correction": "hydrometer_correction".
-std::string KeywordOf(const cli::Option& option) {
-  return Identifier(option.name.substr(2));
-}
+std::string KeywordOf(const cli::Option& option) { return Identifier(option.name.substr(2)); }
 
 std::string_view KeywordType(const cli::Option& option) {
   if (option.name == "--coefficients") return "str | None";
@@ -57,8 +59,8 @@ std::string DocOf(const EntryNames& names) {
 EntryNames NamesOf(const CatalogueEntry& entry) {
   EntryNames names;
   names.entry = &entry;
-  names.function = entry.family == Family::oimlTable ? "oiml_" + Identifier(entry.name)
-                                                     : Identifier(entry.name);
+  names.function =
+      entry.family == Family::oimlTable ? "oiml_" + Identifier(entry.name) : Identifier(entry.name);
   for (const Argument& argument : entry.Arguments()) {
     names.arguments.push_back(Identifier(argument.name));
   }

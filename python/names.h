@@ -16,10 +16,10 @@ namespace destimer::python {
 
 struct EntryNames {
   const CatalogueEntry* entry = nullptr;
-  std::string function;                   // "density", "oiml_VIIIb", "ttb_proof"
-  std::vector<std::string> arguments;     // "mass_fraction", "temperature"
+  std::string function;                      // "density", "oiml_VIIIb", "ttb_proof"
+  std::vector<std::string> arguments;        // "mass_fraction", "temperature"
   std::vector<const cli::Option*> settings;  // --coefficients ...: the options of its command
-  std::vector<std::string> keywords;      // the settings' names: "coefficients", "decimals"
+  std::vector<std::string> keywords;         // the settings' names: "coefficients", "decimals"
   std::string doc;
 };
 

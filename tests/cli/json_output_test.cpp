@@ -27,7 +27,10 @@ const StringCase StringCases[] = {
     {"four-byte character", "\xF0\x9D\x84\x9E", "\"\xF0\x9D\x84\x9E\""},
     {"C1 control", "\xC2\x85", "\"\\u0085\""},
     {"line separator", "\xE2\x80\xA8", "\"\\u2028\""},
-    {"lone byte above ASCII", "\xFF" "20", "\"\\ufffd20\""},
+    {"lone byte above ASCII",
+     "\xFF"
+     "20",
+     "\"\\ufffd20\""},
     {"truncated sequence", "4\xC3", "\"4\\ufffd\""},
     {"overlong slash", "\xC0\xAF", "\"\\ufffd\\ufffd\""},
     {"surrogate's form", "\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
@@ -50,8 +53,8 @@ TEST(JsonNumber, AcceptsJsonsGrammarOnly) {
   for (std::string_view text : {"0", "-0", "935.14", "0.00100180", "-5.79", "1e3", "2.5E-07"}) {
     EXPECT_TRUE(IsJsonNumber(text)) << text;
   }
-  for (std::string_view text : {"", "-", ".5", "5.", "+1", "01", "1e", "1.2.3", "nan", "inf", "1,5",
-                                " 1"}) {
+  for (std::string_view text :
+       {"", "-", ".5", "5.", "+1", "01", "1e", "1.2.3", "nan", "inf", "1,5", " 1"}) {
     EXPECT_FALSE(IsJsonNumber(text)) << text;
   }
 }
