@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/input_text.h"
+#include "cli/json_output.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
@@ -241,10 +242,22 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
   const Screening screening = Screen(line);
   if (screening.verdict == Screening::skip) return std::nullopt;
   if (screening.verdict == Screening::refuse) {
-    answers += "error: ";
-    answers += screening.why;
+    if (choices_.json) {
+      AppendJsonRefusal(SplitFields(line.text, unquoted_), screening.why, answers);
+    } else {
+      answers += "error: ";
+      answers += screening.why;
+    }
     answers += '\n';
     return Status::rejected;
+  }
+  if (choices_.json) {
+    // Every field, for the answer lists the inputs as given.
+    const std::vector<std::string_view> fields = SplitFields(line.text, unquoted_);
+    if (fields.empty()) return std::nullopt;
+    const Status status = AppendJsonCommand(fields, choices_, answers);
+    answers += '\n';
+    return status;
   }
   std::size_t count = 0;
   ForEachField(line.text, unquoted_, [&](std::string_view field) {

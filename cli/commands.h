@@ -27,6 +27,7 @@ struct Answer {
 // the catalogue's settings (--coefficients, --decimals, --glass) and a batch's threads.
 struct Choices : Settings {
   unsigned jobs = 0;  // --jobs: a batch's calculating threads; 0: all cores
+  bool json = false;  // --json: every answer as a JSON object (cli/json_output.h)
 };
 
 inline constexpr int MaxDecimals = 6;

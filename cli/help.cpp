@@ -156,7 +156,8 @@ std::string Help() {
   }
   help += "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n" +
           OptionLines({}) + "  (" + std::string(PageCommands) + " is any page command, " +
-          std::string(MixingCommands) + " any command of dilution and blending.)\n";
+          std::string(MixingCommands) + " any command of dilution and blending, " +
+          std::string(CalculatingCommands) + " any command that calculates.)\n";
   help += OimlHelp();
   help += TtbHelp();
   help += '\n' + std::string(MaterialsText);

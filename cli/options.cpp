@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -115,6 +116,14 @@ constexpr Option options[] = {
        return CorrectionOption(settings.choices.thermometerCorrection, "--thermometer-correction",
                                value);
      }},
+    {"--json", "", "CALC batch",
+     "write each answer as one JSON object a line: the command, its inputs, the "
+     "coefficient set and the results with their names, units, texts and values, or the "
+     "error",
+     [](OptionValues& settings, std::string_view) {
+       settings.choices.json = true;
+       return std::string();
+     }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
      [](OptionValues& settings, std::string_view value) {
        return GridOption(settings.layout.rows, "--rows", value);
@@ -132,9 +141,10 @@ std::string CommandList(std::string_view commands) {
   while (!commands.empty()) {
     const std::size_t end = std::min(commands.find(' '), commands.size());
     const std::string_view word = commands.substr(0, end);
-    words.emplace_back(word == PageCommands     ? "the page commands"
-                       : word == MixingCommands ? "the mixing commands"
-                                                : word);
+    words.emplace_back(word == PageCommands          ? "the page commands"
+                       : word == MixingCommands      ? "the mixing commands"
+                       : word == CalculatingCommands ? "the calculating commands"
+                                                     : word);
     commands.remove_prefix(std::min(end + 1, commands.size()));
   }
   std::string list;
@@ -146,6 +156,9 @@ std::string CommandList(std::string_view commands) {
 }
 
 constexpr std::string_view EndOfOptions = "--";
+
+// The commands that print a whole table rather than calculate.
+constexpr std::array<std::string_view, 3> TableCommands = {"table", "oiml-table", "ttb-table"};
 
 bool IsOptionWord(std::string_view word) { return word.starts_with("--") || word == "-h"; }
 
@@ -159,6 +172,11 @@ bool AppliesTo(const Option& option, std::string_view command) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
     const std::string_view word = rest.substr(0, end);
     if (word == command) return true;
+    // Any other word too, so that a mistyped command's usage error is answered alike.
+    if (word == CalculatingCommands &&
+        std::ranges::find(TableCommands, command) == TableCommands.end()) {
+      return true;
+    }
     if (word == PageCommands || word == MixingCommands) {
       const CatalogueEntry* entry = FindCommand(command);
       const Family family = word == PageCommands ? Family::page : Family::mixing;

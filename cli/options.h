@@ -25,7 +25,8 @@ struct Option {
   std::string_view name;
   std::string_view value;
   // Blank-separated; PageCommands stands for every page command, MixingCommands for every
-  // command of dilution, blending and their quantities.
+  // command of dilution, blending and their quantities, CalculatingCommands for all of them, oiml
+  // and the US commands.
   std::string_view commands;
   std::string_view help;
   std::string (*apply)(OptionValues& settings, std::string_view value);
@@ -33,6 +34,9 @@ struct Option {
 
 inline constexpr std::string_view PageCommands = "COMMAND";
 inline constexpr std::string_view MixingCommands = "MIXING";
+// Every command that calculates: the pages', oiml's, the mixing and the US ones (and any word
+// that is no command, whose usage error such an option then reports in its own way).
+inline constexpr std::string_view CalculatingCommands = "CALC";
 
 // The command word that asks for help: "help" alone, or "help COMMAND".
 inline constexpr std::string_view HelpCommand = "help";

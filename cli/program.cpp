@@ -19,6 +19,7 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/input_text.h"
+#include "cli/json_output.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
@@ -172,6 +173,13 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   if (first == "oiml-table") {
     if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
     return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);
+  }
+  if (settings.choices.json) {
+    // The answer, error or not, goes to standard output for the program that reads it.
+    std::string json;
+    const Status status = AppendJsonCommand(words, settings.choices, json);
+    out << json << '\n';
+    return static_cast<int>(status);
   }
   return Report(RunWords(words, settings.choices), out, err);
 }

@@ -26,6 +26,9 @@ packages=(
   fonts-liberation2                 # Liberation Sans, a face with the metrics of Arial
   fonts-liberation                  # Liberation Sans Narrow, for the labels too long for it
   qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
+  python3-dev pybind11-dev python3-pybind11  # the Python module destimer
+  python3-numpy python3-pytest      # its arrays, and the Python tests (--json too)
+  python3-setuptools python3-venv python3-pip  # pip install . (README, "Python")
 )
 
 if [ "${1:-}" = windows ]; then
