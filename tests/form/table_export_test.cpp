@@ -4,8 +4,6 @@
 //
 // Expected: the grids of the tables as OIML R 22 prints them (strengths 0 to 100, temperatures
 // -20 to 40 °C, densities 770 to 1000 kg/m3, all by 1); the file's lines written by the test.
-#include "form/TableExport.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
+#include "form/TableExport.h"
 
 namespace destimer::form {
 namespace {
@@ -55,16 +54,17 @@ TEST_P(Dialog, StartsWithTheTablesOwnGrid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, Dialog,
-    ::testing::Values(
-        DialogCase{"VIIIb", 11, "Export tabuľky VIIIb",
-                   "Riadky od:do:krok – Údaj liehomera v % obj. (0 až 100)", "0:100:1",
-                   "Stĺpce od:do:krok – Teplota (-20 až 40)°C", "-20:40:1", "OIML-VIIIb.csv"},
-        DialogCase{"IVb", 5, "Export tabuľky IVb",
-                   "Riadky od:do:krok – Objemová koncentrácia q (0 až 100) %", "0:100:1", "", "",
-                   "OIML-IVb.csv"},
-        DialogCase{"IXb", 13, "Export tabuľky IXb",
-                   "Riadky od:do:krok – Údaj hustomera v kg/m3", "770:1000:1",
-                   "Stĺpce od:do:krok – Teplota (-20 až 40)°C", "-20:40:1", "OIML-IXb.csv"}),
+    ::testing::Values(DialogCase{"VIIIb", 11, "Export tabuľky VIIIb",
+                                 "Riadky od:do:krok – Údaj liehomera v % obj. (0 až 100)",
+                                 "0:100:1", "Stĺpce od:do:krok – Teplota (-20 až 40)°C", "-20:40:1",
+                                 "OIML-VIIIb.csv"},
+                      DialogCase{"IVb", 5, "Export tabuľky IVb",
+                                 "Riadky od:do:krok – Objemová koncentrácia q (0 až 100) %",
+                                 "0:100:1", "", "", "OIML-IVb.csv"},
+                      DialogCase{"IXb", 13, "Export tabuľky IXb",
+                                 "Riadky od:do:krok – Údaj hustomera v kg/m3", "770:1000:1",
+                                 "Stĺpce od:do:krok – Teplota (-20 až 40)°C", "-20:40:1",
+                                 "OIML-IXb.csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlanCase {
@@ -98,31 +98,48 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, Plan,
     ::testing::Values(
         PlanCase{"TheStart", 11, {"0:100:1", "-20:40:1", "2", true}, ""},
-        PlanCase{"TwoNumbers", 11, {"0:100", "-20:40:1", "2", true},
+        PlanCase{"TwoNumbers",
+                 11,
+                 {"0:100", "-20:40:1", "2", true},
                  (std::string("riadky") + GridReason)},
-        PlanCase{"NoStep", 11, {"0:100:1", "-20:40:0", "2", true},
-                 (std::string("stĺpce") + GridReason)},
-        PlanCase{"Backwards", 11, {"100:0:1", "-20:40:1", "2", true},
+        PlanCase{
+            "NoStep", 11, {"0:100:1", "-20:40:0", "2", true}, (std::string("stĺpce") + GridReason)},
+        PlanCase{"Backwards",
+                 11,
+                 {"100:0:1", "-20:40:1", "2", true},
                  (std::string("riadky") + GridReason)},
-        PlanCase{"Words", 11, {"0:100:1", "od:do:krok", "2", true},
+        PlanCase{"Words",
+                 11,
+                 {"0:100:1", "od:do:krok", "2", true},
                  (std::string("stĺpce") + GridReason)},
-        PlanCase{"TooManyPoints", 5, {"0:100:0,0001", "", "2", true},
+        PlanCase{"TooManyPoints",
+                 5,
+                 {"0:100:0,0001", "", "2", true},
                  (std::string("riadky") + GridReason)},
         PlanCase{"OneArgumentIgnoresColumns", 5, {"0:100:0,5", "junk", "6", false}, ""},
-        PlanCase{"SevenDecimals", 11, {"0:100:1", "-20:40:1", "7", true},
+        PlanCase{"SevenDecimals",
+                 11,
+                 {"0:100:1", "-20:40:1", "7", true},
                  "desatinné miesta musia byť celé číslo od 0 do 6"},
-        PlanCase{"HalfADecimal", 11, {"0:100:1", "-20:40:1", "1,5", true},
+        PlanCase{"HalfADecimal",
+                 11,
+                 {"0:100:1", "-20:40:1", "1,5", true},
                  "desatinné miesta musia byť celé číslo od 0 do 6"},
-        PlanCase{"NoDecimals", 11, {"0:100:1", "-20:40:1", "", true},
+        PlanCase{"NoDecimals",
+                 11,
+                 {"0:100:1", "-20:40:1", "", true},
                  "desatinné miesta musia byť celé číslo od 0 do 6"},
         // 10,001 rows of 101 columns: one row short of a million cells would pass.
-        PlanCase{"AMillionCellsAndMore", 11, {"0:100:0,01", "-20:80:1", "2", true},
+        PlanCase{"AMillionCellsAndMore",
+                 11,
+                 {"0:100:0,01", "-20:80:1", "2", true},
                  "tabuľka môže mať najviac 1000000 hodnôt (má 1010101); zväčšite krok"},
         PlanCase{"AMillionCells", 11, {"0:99,99:0,01", "-20:79:1", "2", true}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanLayout, IsTheFieldsGridsDecimalsAndMark) {
-  const auto made = PlanExport({11, &OfficialCoefficients, 1e-5}, {"45:46:0,5", "17:18:1", "3", false});
+  const auto made =
+      PlanExport({11, &OfficialCoefficients, 1e-5}, {"45:46:0,5", "17:18:1", "3", false});
   ASSERT_TRUE(std::holds_alternative<ExportPlan>(made));
   const ExportPlan& plan = std::get<ExportPlan>(made);
   EXPECT_EQ(plan.entry->name, "VIIIb");
@@ -145,9 +162,10 @@ TEST(PlanLayout, IsTheFieldsGridsDecimalsAndMark) {
 class Saving : public ::testing::Test {
  protected:
   Saving() {
-    folder = std::filesystem::temp_directory_path() /
-             ("destimer-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::temp_directory_path() /
+        ("destimer-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

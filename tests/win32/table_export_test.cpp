@@ -163,8 +163,8 @@ TEST_F(Export, TheDialogGivesWhatIsTypedIntoIt) {
   });
   clickExport();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(TableLines(file), (std::vector<std::string>{";p", "50;42.43",
-                                                        "51;" + SingleRequest(5, {"51"}, '.')}));
+  EXPECT_EQ(TableLines(file),
+            (std::vector<std::string>{";p", "50;42.43", "51;" + SingleRequest(5, {"51"}, '.')}));
 }
 
 // Nothing for the first half second; then the window, whose "Zrušiť" stops the table.

@@ -149,8 +149,8 @@ class TestTableExport : public QObject {
     FormHarness h(destimer::OfficialCoefficients);
     Export e(h);
     e.pickTable(5);
-    ExportFields fields = destimer::form::ExportDialogFor({5, &destimer::OfficialCoefficients, {}})
-                              .start;
+    ExportFields fields =
+        destimer::form::ExportDialogFor({5, &destimer::OfficialCoefficients, {}}).start;
     fields.decimalComma = false;
     e.answers = {fields};
     e.file = folder.filePath(QStringLiteral("IVb.csv"));
