@@ -85,8 +85,7 @@ WriteFailure WriteFile(const std::filesystem::path& target, std::string_view byt
 
 constexpr std::string_view CannotCreate =
     "súbor sa nedá vytvoriť (priečinok neexistuje alebo doň nemožno zapisovať).";
-constexpr std::string_view CannotWrite =
-    "zápis do súboru zlyhal (napríklad je plný disk).";
+constexpr std::string_view CannotWrite = "zápis do súboru zlyhal (napríklad je plný disk).";
 constexpr std::string_view CannotReplace =
     "súbor sa nedá prepísať (je otvorený v inom programe alebo je iba na čítanie).";
 
@@ -165,8 +164,8 @@ std::variant<ExportPlan, Message> PlanExport(const ExportRequest& request,
   std::string reason;
   plan.layout.rows = ReadGrid(fields.rows, "riadky", reason);
   if (!plan.layout.rows) return Refusal(reason);
-  long cells = oiml::GridSize(plan.layout.rows->first, plan.layout.rows->last,
-                              plan.layout.rows->step);
+  long cells =
+      oiml::GridSize(plan.layout.rows->first, plan.layout.rows->last, plan.layout.rows->step);
   if (entry.table->argumentCount == 2) {
     plan.layout.columns = ReadGrid(fields.columns, "stĺpce", reason);
     if (!plan.layout.columns) return Refusal(reason);
@@ -209,10 +208,10 @@ std::optional<Message> ExportTable(const ExportPlan& plan, const std::filesystem
       break;
   }
   if (std::optional<Message> failure = Save(file, table.str())) return failure;
-  return Message{std::string(ExportTitle),
-                 "Tabuľka " + std::string(plan.entry->table->name) + " je uložená:\n" +
-                     Utf8Name(file),
-                 Icon::none};
+  return Message{
+      std::string(ExportTitle),
+      "Tabuľka " + std::string(plan.entry->table->name) + " je uložená:\n" + Utf8Name(file),
+      Icon::none};
 }
 
 }  // namespace destimer::form

@@ -25,9 +25,9 @@ namespace destimer::form {
 
 // What the user sets in the export dialog, as typed.
 struct ExportFields {
-  std::string rows;        // FROM:TO:STEP of the first argument
-  std::string columns;     // FROM:TO:STEP of the second; unused by a table of one argument
-  std::string decimals;    // of every cell, 0 to 6
+  std::string rows;          // FROM:TO:STEP of the first argument
+  std::string columns;       // FROM:TO:STEP of the second; unused by a table of one argument
+  std::string decimals;      // of every cell, 0 to 6
   bool decimalComma = true;  // ',' as the decimal mark, else '.'
 };
 

@@ -136,8 +136,8 @@ bool AskExportFields(HWND owner, HFONT font, UINT dpi, const form::ExportDialog&
                {Margin, top, Margin + fieldWidth, top + LabelHeight});
     const RECT area{Margin, top + LabelHeight, Margin + width, top + LabelHeight + FieldHeight};
     if (id == ExportDecimalMarkId) {
-      HWND list = AddControl(dialog, dpi, font, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_TABSTOP,
-                             0, id, {area.left, area.top, area.right, area.bottom + ListDrop});
+      HWND list = AddControl(dialog, dpi, font, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_TABSTOP, 0,
+                             id, {area.left, area.top, area.right, area.bottom + ListDrop});
       for (std::string_view item : form::ExportDecimalMarks)
         SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
       SendMessageW(list, CB_SETCURSEL, fields.decimalComma ? 0 : 1, 0);
@@ -209,8 +209,8 @@ std::wstring AskSaveFileName(HWND owner, const std::wstring& title,
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrTitle = title.c_str();
   dialog.lpstrDefExt = extension.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-                 OFN_HIDEREADONLY;
+  dialog.Flags =
+      OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!getSaveFileName(&dialog)) return {};
   return file.c_str();
 }
@@ -244,8 +244,8 @@ void ExportProgress::open() {
 }
 
 bool ExportProgress::operator()(std::size_t rowsWritten, std::size_t rowCount) {
-  if (!window_ && GetTickCount64() - start_ >=
-                      static_cast<ULONGLONG>(form::ExportProgressDelay.count())) {
+  if (!window_ &&
+      GetTickCount64() - start_ >= static_cast<ULONGLONG>(form::ExportProgressDelay.count())) {
     open();
   }
   if (!window_) return true;

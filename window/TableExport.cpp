@@ -1,5 +1,7 @@
 // The OIML page's "Export…" in the Qt window: the rules are form/TableExport.h; here are the
 // dialog of rows, columns and decimals, the platform's save dialog and the progress dialog.
+#include "form/TableExport.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,7 +17,6 @@
 #include <string>
 #include <variant>
 
-#include "form/TableExport.h"
 #include "window/Unit1.h"
 
 namespace destimer {
@@ -93,30 +94,31 @@ void TForm1::exportTable(const form::ExportRequest& request) {
   }
   if (exportFolder_.isEmpty())
     exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString suggested = exportFolder_ + QLatin1Char('/') + ToQString(form::ExportFileName(request));
+  const QString suggested =
+      exportFolder_ + QLatin1Char('/') + ToQString(form::ExportFileName(request));
   const QString file = askSaveFileName(ToQString(form::ExportFileTitle(request)), suggested);
   if (file.isEmpty()) return;
   exportFolder_ = QFileInfo(file).absolutePath();
 
-  QProgressDialog progress(ToQString(form::ExportProgressText(request)), ToQString(form::ExportCancelCaption), 0,
-                           1, this);
+  QProgressDialog progress(ToQString(form::ExportProgressText(request)),
+                           ToQString(form::ExportCancelCaption), 0, 1, this);
   progress.setObjectName(QStringLiteral("ExportProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(static_cast<int>(form::ExportProgressDelay.count()));
   progress.setAutoReset(false);
   progress.setValue(0);
-  const std::optional<form::Message> outcome = form::ExportTable(
-      plan, std::filesystem::path(file.toStdU16String()),
-      [&progress](std::size_t rowsWritten, std::size_t rowCount) {
-        progress.setMaximum(static_cast<int>(rowCount));
-        progress.setValue(static_cast<int>(rowsWritten));
-        return !progress.wasCanceled();
-      });
+  const std::optional<form::Message> outcome =
+      form::ExportTable(plan, std::filesystem::path(file.toStdU16String()),
+                        [&progress](std::size_t rowsWritten, std::size_t rowCount) {
+                          progress.setMaximum(static_cast<int>(rowCount));
+                          progress.setValue(static_cast<int>(rowsWritten));
+                          return !progress.wasCanceled();
+                        });
   progress.close();
   if (outcome) {
-    showMessage(ToQString(outcome->title), ToQString(outcome->text),
-                outcome->icon == form::Icon::critical ? QMessageBox::Critical
-                                                      : QMessageBox::NoIcon);
+    showMessage(
+        ToQString(outcome->title), ToQString(outcome->text),
+        outcome->icon == form::Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   }
 }
 
