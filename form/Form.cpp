@@ -19,11 +19,6 @@ const std::string_view AboutText =
 
 namespace {
 
-constexpr std::string_view ErrorTitle = "Chybne údaje";
-constexpr std::string_view ExportPendingText =
-    "Celú tabuľku zatiaľ uloží príkaz destimer-calc oiml-table TABUĽKA > subor.csv "
-    "(--decimal-comma pre desatinné čiarky).";
-
 // One copy made by a "Návrat" button when ReturnPage holds returnPage.
 struct HandBackRow {
   std::string_view button;
@@ -148,37 +143,6 @@ constexpr std::string_view TableArguments[] = {"OimlArgument1", "OimlArgument2"}
 constexpr std::string_view TableArgumentLabels[] = {"OimlArgument1Label", "OimlArgument2Label"};
 constexpr std::string_view TableGlass = "OimlGlass";
 
-// The catalogue's entry of the table at `index` of the list (the standard's order).
-const CatalogueEntry& TableEntry(int index) {
-  static const std::vector<const CatalogueEntry*> tables = [] {
-    std::vector<const CatalogueEntry*> entries;
-    for (const CatalogueEntry& entry : Catalogue())
-      if (entry.family == Family::oimlTable) entries.push_back(&entry);
-    return entries;
-  }();
-  return *tables.at(static_cast<std::size_t>(index));
-}
-
-// A table's argument or result as a label: what it is, its domain in brackets, its unit.
-std::string_view QuantityLabel(const oiml::Quantity& quantity, bool isResult,
-                               std::string_view table) {
-  const std::string_view name = quantity.name;
-  const std::string_view unit = quantity.unit;
-  if (name == "p")
-    return isResult ? "Hmotnostný zlomok etanolu p v %" : "Hmotnostný zlomok p (0 až 100) %";
-  if (name == "q")
-    return isResult ? "Objemová koncentrácia q pri 20°C v %"
-                    : "Objemová koncentrácia q (0 až 100) %";
-  if (name == "t") return "Teplota (-20 až 40)°C";
-  if (name == "rho20") return "Hustota pri 20°C v kg/m3";
-  if (name == "rho") return "Hustota pri teplote t v kg/m3";
-  if (name == "reading" && unit == "% mass") return "Údaj liehomera v % hm. (0 až 100)";
-  if (name == "reading" && unit == "% vol") return "Údaj liehomera v % obj. (0 až 100)";
-  if (name == "reading") return "Údaj hustomera v kg/m3";
-  if (table.starts_with("XII")) return "Objem etanolu pri 20°C v 100 kg liehu, dm3";
-  return "Objem etanolu pri 20°C v 100 dm3 liehu, dm3";
-}
-
 }  // namespace
 
 Form::Form(const DensityCoefficients& set) : set_(set), pages_(form::WindowPages(set)) {
@@ -205,7 +169,7 @@ Changes Form::InitPageTexts() {
   Changes changes;
   for (const Page& page : pages_) {
     for (const HeadingLine& line : page.heading) changes.texts.push_back({line.label, line.text});
-    for (const Row& row : page.rows) changes.texts.push_back({row.label, row.labelText});
+    for (const Row& row : page.rows) changes.texts.push_back({row.label, LabelText(row, set_)});
     for (const Row& row : page.rows) {
       if (row.kind == FieldKind::input) write(changes, row.field, row.startText);
     }
@@ -333,10 +297,7 @@ Changes Form::calculate(int page) {
 Changes Form::runAction(const Action& action) {
   if (action.entry.empty()) {
     if (action.button == std::string_view("OimlCalculate")) return calculateTable();
-    // The window's export is still to come; until then the box says where a whole table is.
-    Changes changes;
-    changes.message = Message{"Export", std::string(ExportPendingText), Icon::none};
-    return changes;
+    return exportTable();
   }
   std::vector<std::string_view> inputs;
   for (const char* input : action.inputs) inputs.push_back(texts_.at(input));
@@ -348,7 +309,7 @@ Changes Form::runAction(const Action& action) {
 
 // The chosen table from the arguments it takes and, for an instrument's table, the glass field.
 Changes Form::calculateTable() {
-  const CatalogueEntry& entry = TableEntry(lists_.at(TableList).selected);
+  const CatalogueEntry& entry = OimlTableEntry(lists_.at(TableList).selected);
   std::vector<std::string_view> inputs;
   for (std::size_t i = 0; i < entry.argumentCount; ++i)
     inputs.push_back(texts_.at(TableArguments[i]));
@@ -364,21 +325,38 @@ Changes Form::calculateTable() {
   return report(Evaluate(entry, inputs, settings), results);
 }
 
+// The whole chosen table, with the glass the page shows: a glass that is no number is the
+// page's box, before any dialog opens.
+Changes Form::exportTable() {
+  const int table = lists_.at(TableList).selected;
+  ExportRequest request{table, &set_, std::nullopt};
+  if (OimlTableEntry(table).table->glassExpansion != 0) {
+    double alpha = 0;
+    const Evaluation glass = ReadValue(texts_.at(TableGlass), alpha);
+    if (glass.outcome != Outcome::ok) return report(glass, {});
+    request.glassExpansion = alpha;
+  }
+  Changes changes;
+  changes.exportTable = request;
+  return changes;
+}
+
 // The argument fields and their labels, the glass and the result's label for the table at
 // `index`: a field the table does not read is disabled, and the glass field shows the table's
 // own instrument.
 void Form::chooseTable(Changes& changes, int index) {
-  const CatalogueEntry& entry = TableEntry(index);
+  const CatalogueEntry& entry = OimlTableEntry(index);
   const oiml::Table& table = *entry.table;
   for (std::size_t i = 0; i < 2; ++i) {
     const bool used = i < entry.argumentCount;
     changes.texts.push_back(
         {TableArgumentLabels[i],
-         used ? std::string(QuantityLabel(table.arguments[i], false, table.name)) : std::string()});
+         used ? std::string(OimlQuantityLabel(table.arguments[i], false, table.name))
+              : std::string()});
     changes.enabled.push_back({TableArguments[i], used});
   }
   changes.texts.push_back(
-      {"OimlResultLabel", std::string(QuantityLabel(table.result, true, table.name))});
+      {"OimlResultLabel", std::string(OimlQuantityLabel(table.result, true, table.name))});
   write(changes, TableGlass, table.glassExpansion != 0 ? FixedText(table.glassExpansion, 6) : "");
   changes.enabled.push_back({TableGlass, table.glassExpansion != 0});
   clearResults(changes, PageOiml);

@@ -28,6 +28,9 @@ namespace form {
 // The name the platform lists the program under; the floating-point report carries it as title.
 inline constexpr std::string_view ApplicationTitle = "DESTIMER";
 
+// The title of the box of bad input.
+inline constexpr std::string_view ErrorTitle = "Chybne údaje";
+
 // The About box.
 extern const std::string_view AboutTitle;
 extern const std::string_view AboutText;
@@ -64,6 +67,14 @@ struct Enabled {
 
 inline constexpr int NoPage = -1;
 
+// The OIML page's "Export…" asks its window for a whole table (form/TableExport.h): the list's
+// table, computed with the window's set and, for an instrument's table, the page's glass.
+struct ExportRequest {
+  int table = 0;
+  const DensityCoefficients* coefficients = nullptr;
+  std::optional<double> glassExpansion;
+};
+
 // A pick button's tooltip (UTF-8): the page or the choice it opens; empty for any other name.
 std::string_view PickToolTip(std::string_view button);
 
@@ -73,10 +84,11 @@ struct Changes {
   std::vector<ListItems> lists;       // lists emptied and filled with these items
   std::vector<Selection> selections;  // made by the program: no user's pick
   std::vector<Enabled> enabled;
-  int showPage = NoPage;           // the page to bring to the front
-  std::string_view popupAt;        // the pick button at which the pop-up menu opens
-  std::optional<Message> message;  // a modal box
-  std::optional<int> exitStatus;   // the program ends at once with this status
+  int showPage = NoPage;                     // the page to bring to the front
+  std::string_view popupAt;                  // the pick button at which the pop-up menu opens
+  std::optional<Message> message;            // a modal box
+  std::optional<int> exitStatus;             // the program ends at once with this status
+  std::optional<ExportRequest> exportTable;  // the window asks how and where, then exports
 };
 
 class Form {
@@ -105,6 +117,9 @@ class Form {
   // The user picked item `index` of a material list, or of the OIML page's list of tables.
   Changes MaterialPicked(std::string_view list, int index);
 
+  // The set the pages compute with.
+  const DensityCoefficients& Set() const { return set_; }
+
   // The pages of this window: the fourteen, and the further pages of the official window.
   std::span<const Page> WindowPages() const { return pages_; }
 
@@ -127,6 +142,7 @@ class Form {
   Changes calculate(int page);
   Changes runAction(const Action& action);
   Changes calculateTable();
+  Changes exportTable();
   Changes report(const Evaluation& evaluation, std::span<const std::string_view> results);
   void chooseTable(Changes& changes, int index);
   Changes handBack(std::string_view button);

@@ -381,4 +381,49 @@ std::string_view TabCaption(int page) {
 
 std::span<const char* const> OimlTableItems() { return TableItems; }
 
+const char* LabelText(const Row& row, const DensityCoefficients& set) {
+  struct OfficialLabel {
+    std::string_view label;
+    const char* text;
+  };
+  static constexpr OfficialLabel OfficialLabels[] = {
+      {"Label27", "Údaj hustomera (hustota etanolu až vody) kg/m3"},
+      {"Label28", "Teplota merania (-20 až 40)°C"},
+      {"Label56", "Údaj teplomera (-20 až 40)°C"},
+  };
+  if (&set != &OfficialCoefficients) return row.labelText;
+  for (const OfficialLabel& official : OfficialLabels)
+    if (official.label == row.label) return official.text;
+  return row.labelText;
+}
+
+const CatalogueEntry& OimlTableEntry(int index) {
+  static const std::vector<const CatalogueEntry*> tables = [] {
+    std::vector<const CatalogueEntry*> entries;
+    for (const CatalogueEntry& entry : Catalogue())
+      if (entry.family == Family::oimlTable) entries.push_back(&entry);
+    return entries;
+  }();
+  return *tables.at(static_cast<std::size_t>(index));
+}
+
+std::string_view OimlQuantityLabel(const oiml::Quantity& quantity, bool isResult,
+                                   std::string_view table) {
+  const std::string_view name = quantity.name;
+  const std::string_view unit = quantity.unit;
+  if (name == "p")
+    return isResult ? "Hmotnostný zlomok etanolu p v %" : "Hmotnostný zlomok p (0 až 100) %";
+  if (name == "q")
+    return isResult ? "Objemová koncentrácia q pri 20°C v %"
+                    : "Objemová koncentrácia q (0 až 100) %";
+  if (name == "t") return "Teplota (-20 až 40)°C";
+  if (name == "rho20") return "Hustota pri 20°C v kg/m3";
+  if (name == "rho") return "Hustota pri teplote t v kg/m3";
+  if (name == "reading" && unit == "% mass") return "Údaj liehomera v % hm. (0 až 100)";
+  if (name == "reading" && unit == "% vol") return "Údaj liehomera v % obj. (0 až 100)";
+  if (name == "reading") return "Údaj hustomera v kg/m3";
+  if (table.starts_with("XII")) return "Objem etanolu pri 20°C v 100 kg liehu, dm3";
+  return "Objem etanolu pri 20°C v 100 dm3 liehu, dm3";
+}
+
 }  // namespace destimer::form

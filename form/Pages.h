@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/catalogue.h"
+#include "calc/oiml.h"
 #include "form/Geometry.h"
 
 namespace destimer::form {
@@ -94,6 +95,11 @@ struct Page {
 // The fourteen pages in page-index order (the order of the tabs).
 std::span<const Page> Pages();
 
+// A row's label in a window computing with `set`: the page table's text, except on pages 1B-1
+// and 1B-2 with the official set, which answer as Tables IXb and VIIIb over those tables' domain
+// (-20 to 40 °C, any density from ethanol's to water's) and say so.
+const char* LabelText(const Row& row, const DensityCoefficients& set);
+
 // The pages of a window computing with `set`: the fourteen, and with the official set the further
 // pages after them.
 std::span<const Page> WindowPages(const DensityCoefficients& set);
@@ -105,5 +111,12 @@ std::string_view TabCaption(int page);
 // one shown at start.
 std::span<const char* const> OimlTableItems();
 inline constexpr int OimlStartTable = 11;  // VIIIb, the alcoholmeter read in % vol
+
+// The catalogue's entry of the table at `index` of that list.
+const CatalogueEntry& OimlTableEntry(int index);
+
+// A table's argument or result as a label: what it is, its domain in brackets, its unit (UTF-8).
+std::string_view OimlQuantityLabel(const oiml::Quantity& quantity, bool isResult,
+                                   std::string_view table);
 
 }  // namespace destimer::form

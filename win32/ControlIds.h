@@ -12,6 +12,9 @@
 //   the official window's     8000 + i    (i: the component's place in
 //   further pages                          FurtherPageComponentNames(): page by page, the
 //                                          heading, each row's label and field, the buttons)
+//   the export dialog         9001..9004  (rows, columns, decimals, the decimal-mark list;
+//                                          "Uložiť…" is IDOK, "Zrušiť" IDCANCEL)
+//   the export's progress bar 9010        (its window's "Zrušiť" is IDCANCEL)
 //
 // Every control of every page is a child of the main window; the controls of a page not in front
 // are hidden.
@@ -25,6 +28,11 @@ namespace destimer::win32 {
 inline constexpr int TabControlId = 6000;
 inline constexpr int FirstMenuCommandId = 7000;
 inline constexpr int FirstFurtherPageId = 8000;
+inline constexpr int ExportRowsId = 9001;
+inline constexpr int ExportColumnsId = 9002;
+inline constexpr int ExportDecimalsId = 9003;
+inline constexpr int ExportDecimalMarkId = 9004;
+inline constexpr int ExportProgressBarId = 9010;
 
 // The components of the official window's further pages, in the order of their IDs: OimlHeading
 // 8000, OimlTableLabel 8001, OimlTable 8002, ... (README.md lists them).

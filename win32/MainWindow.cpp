@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
+#include <variant>
 
 #include "calc/on66u.h"
 #include "form/Geometry.h"
 #include "form/Menus.h"
 #include "form/Pages.h"
 #include "win32/ControlIds.h"
+#include "win32/TableExport.h"
 #include "win32/WideText.h"
 
 namespace destimer::win32 {
@@ -84,6 +87,12 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
   openPopupMenu = [this](HMENU menu, POINT at) {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_,
                    nullptr);
+  };
+  askExportFields = [this](const form::ExportDialog& dialog, form::ExportFields& fields) {
+    return AskExportFields(hwnd_, labelFont_, dpi_, dialog, fields);
+  };
+  askSaveFileName = [this](const std::wstring& title, const std::wstring& suggestedFile) {
+    return AskSaveFileName(hwnd_, title, suggestedFile);
   };
 
   createMenus();
@@ -650,10 +659,39 @@ void MainWindow::apply(const form::Changes& changes) {
   }
   if (const auto& message = changes.message)
     showMessage(Wide(message->title), Wide(message->text), message->icon);
+  if (changes.exportTable) exportTable(*changes.exportTable);
   if (changes.exitStatus) {
     exitStatus_ = *changes.exitStatus;
     DestroyWindow(hwnd_);
   }
+}
+
+// The dialog until its fields make a table (a box for each try that does not), the file, then
+// the table with a progress window once it has taken half a second, and the box of how it went.
+void MainWindow::exportTable(const form::ExportRequest& request) {
+  const form::ExportDialog description = form::ExportDialogFor(request);
+  form::ExportFields fields = description.start;
+  form::ExportPlan plan;
+  for (;;) {
+    if (!askExportFields(description, fields)) return;
+    auto planned = form::PlanExport(request, fields);
+    if (auto* ready = std::get_if<form::ExportPlan>(&planned)) {
+      plan = *ready;
+      break;
+    }
+    const form::Message& refusal = std::get<form::Message>(planned);
+    showMessage(Wide(refusal.title), Wide(refusal.text), refusal.icon);
+  }
+  const std::wstring file = askSaveFileName(Wide(form::ExportFileTitle(request)),
+                                            exportFolder_ + Wide(form::ExportFileName(request)));
+  if (file.empty()) return;
+  exportFolder_ = file.substr(0, file.find_last_of(L"\\/") + 1);
+  std::optional<form::Message> outcome;
+  {
+    ExportProgress progress(hwnd_, labelFont_, dpi_, Wide(form::ExportProgressText(request)));
+    outcome = form::ExportTable(plan, std::filesystem::path(file), std::ref(progress));
+  }
+  if (outcome) showMessage(Wide(outcome->title), Wide(outcome->text), outcome->icon);
 }
 
 void MainWindow::drawPick(const DRAWITEMSTRUCT& item) const {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "form/Form.h"
+#include "form/TableExport.h"
 
 namespace destimer::win32 {
 
@@ -77,6 +78,13 @@ class MainWindow {
   // Opens the pop-up menu at a screen point; a chosen item arrives as WM_COMMAND with its ID.
   std::function<void(HMENU menu, POINT at)> openPopupMenu;
 
+  // The export of a whole table (the OIML page's "Export…", win32/TableExport.h) asks through
+  // here: the rows, columns and decimals of its dialog (false: cancelled), and the file in the
+  // system's save dialog (empty: cancelled). Tests answer instead of a person.
+  std::function<bool(const form::ExportDialog& dialog, form::ExportFields& fields)> askExportFields;
+  std::function<std::wstring(const std::wstring& title, const std::wstring& suggestedFile)>
+      askSaveFileName;
+
  private:
   enum class Role { heading, label, input, result, list, pick, button };
   struct Part {
@@ -104,6 +112,7 @@ class MainWindow {
   void showPage(int page);
   void stepPage(int step);
   void apply(const form::Changes& changes);
+  void exportTable(const form::ExportRequest& request);
   void drawPick(const DRAWITEMSTRUCT& item) const;
 
   form::Form model_;
@@ -129,6 +138,7 @@ class MainWindow {
   bool applying_ = false;
   bool quitOnDestroy_ = true;
   int exitStatus_ = 0;
+  std::wstring exportFolder_;  // where the last table was saved, with its separator
 };
 
 // Takes one message of the thread's queue and hands it to `window`; false on WM_QUIT, with the

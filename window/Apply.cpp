@@ -114,6 +114,7 @@ void TForm1::apply(const form::Changes& changes) {
         Text(message->title), Text(message->text),
         message->icon == form::Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   }
+  if (changes.exportTable) exportTable(*changes.exportTable);
   // Leaves the event loop at once ("Ukončiť"); closing the window leaves it with 0.
   if (changes.exitStatus) QCoreApplication::exit(*changes.exitStatus);
 }

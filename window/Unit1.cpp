@@ -117,6 +117,12 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
     box.exec();
   };
   openPopupMenu = [](QMenu& menu, const QPoint& at) { menu.popup(at); };
+  askExportFields = [this](const form::ExportDialog& dialog, form::ExportFields& fields) {
+    return AskExportFields(this, dialog, fields);
+  };
+  askSaveFileName = [this](const QString& title, const QString& suggestedFile) {
+    return AskSaveFileName(this, title, suggestedFile);
+  };
 
   createMenus();
 
@@ -209,8 +215,8 @@ void TForm1::buildPage(int index) {
     // A wide field (the list of tables) starts further left and ends where the others end.
     const int fieldLeft = row.wide ? form::WideFieldLeft : FieldLeft;
     auto* label = Create<QLabel>(row.label, page);
-    label->setFont(
-        LabelFont(QString::fromUtf8(row.labelText), 12, LabelLeft, fieldLeft - LabelGap));
+    label->setFont(LabelFont(QString::fromUtf8(form::LabelText(row, model_.Set())), 12, LabelLeft,
+                             fieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);

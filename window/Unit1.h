@@ -9,6 +9,7 @@
 //   Unit1.cpp            builds the window from the pages and menus, each component named as in
 //                        the design and connected to the model by that name; FormCreate,
 //                        InitPageTexts
+//   TableExport.cpp      the OIML page's export: its dialog, the save dialog, the progress
 //   Apply.cpp            the events handed to the model, and the one path that applies what the
 //                        model changed to the widgets
 //   PageControl.cpp      the page control with wrapping flat tabs
@@ -29,6 +30,7 @@
 #include <unordered_map>
 
 #include "form/Form.h"
+#include "form/TableExport.h"
 #include "window/PageControl.h"
 
 class QComboBox;
@@ -39,6 +41,10 @@ class QMenuBar;
 class QToolButton;
 
 namespace destimer {
+
+// The export's own dialog and the platform's save dialog (window/TableExport.cpp).
+bool AskExportFields(QWidget* parent, const form::ExportDialog& dialog, form::ExportFields& fields);
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedFile);
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -76,6 +82,12 @@ class TForm1 : public QMainWindow {
   // Opens the pop-up menu with its top-left corner at a screen point; by default without blocking.
   std::function<void(QMenu& menu, const QPoint& at)> openPopupMenu;
 
+  // The export of a whole table (the OIML page's "Export…", window/TableExport.cpp) asks through
+  // here: the rows, columns and decimals of its dialog (false: cancelled), and the file in the
+  // platform's save dialog (empty: cancelled). Tests answer instead of a person.
+  std::function<bool(const form::ExportDialog& dialog, form::ExportFields& fields)> askExportFields;
+  std::function<QString(const QString& title, const QString& suggestedFile)> askSaveFileName;
+
  private:
   TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow);
   int pageCount() const;
@@ -89,11 +101,13 @@ class TForm1 : public QMainWindow {
   void edited(std::string_view field, const QLineEdit& widget);
   void picked(std::string_view list, const QComboBox& widget);
   void apply(const form::Changes& changes);
+  void exportTable(const form::ExportRequest& request);
 
   form::Form model_;
   bool applying_ = false;
   int builtPages_ = 0;
   form::Changes unbuiltStartTexts_;  // for the pages finishPages builds
+  QString exportFolder_;             // where the last table was saved
   // The components built so far, by design name, for apply() to write into.
   std::unordered_map<std::string_view, QLabel*> labels_;
   std::unordered_map<std::string_view, QLineEdit*> edits_;

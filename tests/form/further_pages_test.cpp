@@ -199,12 +199,45 @@ TEST_F(Official, AnInputEmptiesItsPagesResults) {
   }
 }
 
-// Until the window exports, its button says where a whole table comes from.
-TEST_F(Official, ExportTellsWhereTheTableComesFrom) {
-  const Changes changes = form.Click("OimlExport");
-  ASSERT_TRUE(changes.message);
-  EXPECT_NE(changes.message->text.find("destimer-calc oiml-table"), std::string::npos);
+// "Export…" asks the window for the chosen table, with the window's set and the page's glass; a
+// glass that is no number is the page's box, and nothing is asked.
+TEST_F(Official, ExportAsksForTheChosenTableWithThePagesGlass) {
+  Changes changes = form.Click("OimlExport");
+  ASSERT_TRUE(changes.exportTable);
+  EXPECT_FALSE(changes.message);
   EXPECT_TRUE(changes.texts.empty());
+  EXPECT_EQ(changes.exportTable->table, OimlStartTable);
+  EXPECT_EQ(changes.exportTable->coefficients, &OfficialCoefficients);
+  EXPECT_EQ(changes.exportTable->glassExpansion, 25e-6);
+  form.TextChanged("OimlGlass", "0,00001");
+  EXPECT_EQ(form.Click("OimlExport").exportTable->glassExpansion, 1e-5);
+  form.TextChanged("OimlGlass", "sklo");
+  changes = form.Click("OimlExport");
+  EXPECT_FALSE(changes.exportTable);
+  ASSERT_TRUE(changes.message);
+  EXPECT_EQ(changes.message->text, "Chybne zadané vstupné údaje");
+  form.MaterialPicked("OimlTable", 5);  // IVb reads no glass
+  changes = form.Click("OimlExport");
+  ASSERT_TRUE(changes.exportTable);
+  EXPECT_EQ(changes.exportTable->table, 5);
+  EXPECT_FALSE(changes.exportTable->glassExpansion);
+}
+
+// Pages 1B-1 and 1B-2 answer as Tables IXb and VIIIb with the official set, from -20 to 40 °C
+// and for any density from ethanol's to water's, and their labels say so; without the option
+// they keep the prepared table's limits.
+TEST_F(Official, PagesOneBSayTheTablesLimits) {
+  EXPECT_EQ(Written(start, "Label27"), "Údaj hustomera (hustota etanolu až vody) kg/m3");
+  EXPECT_EQ(Written(start, "Label28"), "Teplota merania (-20 až 40)°C");
+  EXPECT_EQ(Written(start, "Label55"), "Údaj liehomera (0 až 100) %");
+  EXPECT_EQ(Written(start, "Label56"), "Údaj teplomera (-20 až 40)°C");
+  Form legacy{DefaultCoefficients(Family::page)};
+  legacy.FormCreate();
+  const Changes legacyStart = legacy.InitPageTexts();
+  EXPECT_EQ(Written(legacyStart, "Label27"),
+            "Údaj hustomera (780 až 830) kg/m3 a (980 až 1000) kg/m3");
+  EXPECT_EQ(Written(legacyStart, "Label28"), "Teplota merania (0 až 30)°C");
+  EXPECT_EQ(Written(legacyStart, "Label56"), "Údaj teplomera (0 až 30)°C");
 }
 
 TEST_F(Official, ATableChoiceSetsItsFieldsAndEmptiesTheResult) {

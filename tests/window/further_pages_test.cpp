@@ -54,6 +54,13 @@ class TestFurtherPages : public QObject {
     for (const QString& name : Buttons) QVERIFY(official.find<QPushButton>(name));
     QCOMPARE(official.find<QComboBox>("OimlTable")->count(), 20);
     QCOMPARE(official.find<QComboBox>("OimlTable")->currentIndex(), destimer::form::OimlStartTable);
+    // Pages 1B-1 and 1B-2 say the limits of the set's rule: the prepared table's without the
+    // option, Tables IXb and VIIIb's with it.
+    QCOMPARE(legacy.find<QLabel>("Label28")->text(), QStringLiteral("Teplota merania (0 až 30)°C"));
+    QCOMPARE(official.find<QLabel>("Label28")->text(),
+             QStringLiteral("Teplota merania (-20 až 40)°C"));
+    QCOMPARE(official.find<QLabel>("Label56")->text(),
+             QStringLiteral("Údaj teplomera (-20 až 40)°C"));
   }
 
   // Each page's buttons lie inside the page area below the tabs, however many rows they take.
