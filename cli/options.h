@@ -15,8 +15,9 @@ namespace destimer::cli {
 
 // What the options asked for.
 struct OptionValues {
-  Choices choices;     // for the calculations, of one command or of a whole batch
-  TableLayout layout;  // for table (its decimal comma) and oiml-table
+  Choices choices;       // for the calculations, of one command or of a whole batch
+  TableLayout layout;    // for table (its decimal comma) and oiml-table
+  std::string_view log;  // --log: the file every calculation is logged into; empty: none
 };
 
 // An option: its word, the name of its value in the help (empty for a switch), the command words
@@ -25,7 +26,8 @@ struct Option {
   std::string_view name;
   std::string_view value;
   // Blank-separated; PageCommands stands for every page command, MixingCommands for every
-  // command of dilution, blending and their quantities.
+  // command of dilution, blending and their quantities, TtbCommands for every command of the US
+  // gauging tables.
   std::string_view commands;
   std::string_view help;
   std::string (*apply)(OptionValues& settings, std::string_view value);
@@ -33,6 +35,7 @@ struct Option {
 
 inline constexpr std::string_view PageCommands = "COMMAND";
 inline constexpr std::string_view MixingCommands = "MIXING";
+inline constexpr std::string_view TtbCommands = "TTB";
 
 // The command word that asks for help: "help" alone, or "help COMMAND".
 inline constexpr std::string_view HelpCommand = "help";

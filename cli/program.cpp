@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/input_text.h"
+#include "cli/log.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
@@ -58,19 +60,8 @@ std::string Reason() {
   return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
 }
 
-// A file's name as the system takes it: Windows opens a name by its UTF-16 form, which holds every
-// character ("ž€ř.csv"), where its byte form would pass through the ANSI code page.
-std::filesystem::path FilePath(std::string_view name) {
-#ifdef _WIN32
-  const std::u16string wide = Utf16FromUtf8(name);
-  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
-#else
-  return std::filesystem::path(std::string(name));
-#endif
-}
-
 int RunBatchOf(std::string_view source, const Choices& choices, std::istream& standardInput,
-               std::ostream& out, std::ostream& err) {
+               std::ostream& out, std::ostream& err, CalculationLog* log) {
   const bool fromStandardInput = source == "-";
   std::ifstream file;
   if (!fromStandardInput) {
@@ -83,7 +74,10 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   }
   std::istream& in = fromStandardInput ? standardInput : file;
   errno = 0;
-  const BatchSummary summary = RunBatch(in, out, choices);
+  LoggedBatch logged;
+  if (log != nullptr) logged = RunLoggedBatch(in, out, choices, *log, err);
+  const BatchSummary summary = log != nullptr ? logged.summary : RunBatch(in, out, choices);
+  if (logged.logFailed) return static_cast<int>(Status::usage);
   if (summary.readFailed) {
     const std::string_view name = fromStandardInput ? "standard input" : source;
     err << ProgramName << ": cannot read '" << Shown(name) << "'" << Reason() << '\n';
@@ -149,6 +143,14 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   const std::span<const std::string_view> words = line.words;
   const std::string_view first = words[0];
   const auto rest = words.subspan(1);
+  if (first == "verify-log") {
+    if (rest.size() != 1) return UsageError(err, "verify-log takes one file");
+    return VerifyLogFile(rest[0], out, err);
+  }
+  // Before any calculation: a log that cannot be written stops the program first.
+  std::unique_ptr<CalculationLog> log;
+  if (!settings.log.empty() && !(log = CalculationLog::Open(settings.log, err)))
+    return static_cast<int>(Status::usage);
 
   if (first == "table") {
     if (!rest.empty()) return UsageError(err, "table takes no arguments");
@@ -157,7 +159,7 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   }
   if (first == "batch") {
     if (rest.size() > 1) return UsageError(err, "batch takes at most one file");
-    return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err);
+    return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err, log.get());
   }
 
   if (first == "ttb-table") {
@@ -168,10 +170,26 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
     return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);
   }
-  return Report(RunWords(words, settings.choices), out, err);
+  const Answer answer = RunWords(words, settings.choices);
+  const int status = Report(answer, out, err);
+  // The answer is shown first; a line that cannot be logged then ends the program as a usage error.
+  if (log) {
+    out.flush();
+    if (!log->Record(words, answer, settings.choices, err)) return static_cast<int>(Status::usage);
+  }
+  return status;
 }
 
 }  // namespace
+
+std::filesystem::path FilePath(std::string_view name) {
+#ifdef _WIN32
+  const std::u16string wide = Utf16FromUtf8(name);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+#else
+  return std::filesystem::path(std::string(name));
+#endif
+}
 
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;

@@ -26,6 +26,8 @@ packages=(
   fonts-liberation2                 # Liberation Sans, a face with the metrics of Arial
   fonts-liberation                  # Liberation Sans Narrow, for the labels too long for it
   qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
+  libssl-dev                        # SHA-256 of the log's chain (libcrypto)
+  poppler-utils                     # pdftotext: the protocol's PDF read back in its test
 )
 
 if [ "${1:-}" = windows ]; then
