@@ -59,6 +59,18 @@ constexpr std::string_view TableText =
     "The prepared alcoholmeter table of the pages, ';'-separated: the reading axis\n"
     "(t;0.0;0.1;...;100.0), then one line for each temperature from 0 to 30 °C.\n";
 
+constexpr std::string_view LogText =
+    "--log FILE appends each calculation, of a command or of every answered batch\n"
+    "line, to FILE as one JSON line: the time in UTC, the program and its version,\n"
+    "the coefficient set, the command, the inputs as typed, the results as shown,\n"
+    "the outcome, and \"prev\" and \"hash\": SHA-256 of the previous line's hash and\n"
+    "this line's text. Several programs may log into one file at once: each line is\n"
+    "written whole, under a lock, and chained to the line before it. A log that\n"
+    "cannot be written ends the program with status 2, before any calculation when\n"
+    "it cannot be opened. verify-log FILE checks the chain: status 0 and the count of\n"
+    "lines, or 1 and the first line that was changed, removed, inserted or is not a\n"
+    "line of the log.\n";
+
 constexpr std::string_view HelpText =
     "\"destimer-calc help COMMAND\" or \"destimer-calc COMMAND --help\" shows the help of\n"
     "one command; \"destimer-calc --help\" all of it.\n";
@@ -124,6 +136,7 @@ std::optional<std::string> WordHelp(std::string_view word) {
   if (word == "oiml") return std::string(Usage) + "oiml TABLE ARG...\n" + OimlHelp();
   if (word == "oiml-table") return std::string(Usage) + "oiml-table TABLE\n" + OimlHelp();
   if (word == "ttb-table") return std::string(Usage) + "ttb-table N\n" + TtbHelp();
+  if (word == "verify-log") return "usage: destimer-calc verify-log FILE\n" + std::string(LogText);
   if (word == HelpCommand) {
     return "usage: destimer-calc help [COMMAND]\n" + std::string(HelpText);
   }
@@ -157,13 +170,14 @@ std::string Help() {
   help += "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n" +
           OptionLines({}) + "  (" + std::string(PageCommands) + " is any page command, " +
           std::string(MixingCommands) + " any command of dilution and blending, " +
+          std::string(TtbCommands) + " any command of the US gauging tables, " +
           std::string(CalculatingCommands) + " any command that calculates.)\n";
   help += OimlHelp();
   help += TtbHelp();
   help += '\n' + std::string(MaterialsText);
   for (const CatalogueEntry& entry : Catalogue()) help += MaterialLines(entry);
   help += '\n' + std::string(ArgumentsText) + ExitStatusText() + '\n' + BatchText() + '\n' +
-          std::string(HelpText);
+          std::string(LogText) + '\n' + std::string(HelpText);
   return Wrapped(help);
 }
 

@@ -124,6 +124,12 @@ constexpr Option options[] = {
        settings.choices.json = true;
        return std::string();
      }},
+    {"--log", "FILE", "COMMAND batch oiml MIXING TTB",
+     "append each calculation to FILE, a hash-chained log of JSON lines (see verify-log)",
+     [](OptionValues& settings, std::string_view value) {
+       settings.log = value;
+       return value.empty() ? std::string("--log takes a file name") : std::string();
+     }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
      [](OptionValues& settings, std::string_view value) {
        return GridOption(settings.layout.rows, "--rows", value);
@@ -143,6 +149,7 @@ std::string CommandList(std::string_view commands) {
     const std::string_view word = commands.substr(0, end);
     words.emplace_back(word == PageCommands          ? "the page commands"
                        : word == MixingCommands      ? "the mixing commands"
+                       : word == TtbCommands         ? "the US gauging commands"
                        : word == CalculatingCommands ? "the calculating commands"
                                                      : word);
     commands.remove_prefix(std::min(end + 1, commands.size()));
@@ -177,9 +184,11 @@ bool AppliesTo(const Option& option, std::string_view command) {
         std::ranges::find(TableCommands, command) == TableCommands.end()) {
       return true;
     }
-    if (word == PageCommands || word == MixingCommands) {
+    if (word == PageCommands || word == MixingCommands || word == TtbCommands) {
       const CatalogueEntry* entry = FindCommand(command);
-      const Family family = word == PageCommands ? Family::page : Family::mixing;
+      const Family family = word == PageCommands     ? Family::page
+                            : word == MixingCommands ? Family::mixing
+                                                     : Family::ttb;
       if (entry != nullptr && entry->family == family) return true;
     }
     rest.remove_prefix(std::min(end + 1, rest.size()));

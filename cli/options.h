@@ -15,8 +15,9 @@ namespace destimer::cli {
 
 // What the options asked for.
 struct OptionValues {
-  Choices choices;     // for the calculations, of one command or of a whole batch
-  TableLayout layout;  // for table (its decimal comma) and oiml-table
+  Choices choices;       // for the calculations, of one command or of a whole batch
+  TableLayout layout;    // for table (its decimal comma) and oiml-table
+  std::string_view log;  // --log: the file every calculation is logged into; empty: none
 };
 
 // An option: its word, the name of its value in the help (empty for a switch), the command words
@@ -25,8 +26,8 @@ struct Option {
   std::string_view name;
   std::string_view value;
   // Blank-separated; PageCommands stands for every page command, MixingCommands for every
-  // command of dilution, blending and their quantities, CalculatingCommands for all of them, oiml
-  // and the US commands.
+  // command of dilution, blending and their quantities, TtbCommands for every command of the US
+  // gauging tables, CalculatingCommands for all of them, oiml and the US commands.
   std::string_view commands;
   std::string_view help;
   std::string (*apply)(OptionValues& settings, std::string_view value);
@@ -37,6 +38,7 @@ inline constexpr std::string_view MixingCommands = "MIXING";
 // Every command that calculates: the pages', oiml's, the mixing and the US ones (and any word
 // that is no command, whose usage error such an option then reports in its own way).
 inline constexpr std::string_view CalculatingCommands = "CALC";
+inline constexpr std::string_view TtbCommands = "TTB";
 
 // The command word that asks for help: "help" alone, or "help COMMAND".
 inline constexpr std::string_view HelpCommand = "help";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "cli/help.h"
 #include "cli/input_text.h"
 #include "cli/json_output.h"
+#include "cli/log.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
@@ -59,19 +61,8 @@ std::string Reason() {
   return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
 }
 
-// A file's name as the system takes it: Windows opens a name by its UTF-16 form, which holds every
-// character ("ž€ř.csv"), where its byte form would pass through the ANSI code page.
-std::filesystem::path FilePath(std::string_view name) {
-#ifdef _WIN32
-  const std::u16string wide = Utf16FromUtf8(name);
-  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
-#else
-  return std::filesystem::path(std::string(name));
-#endif
-}
-
 int RunBatchOf(std::string_view source, const Choices& choices, std::istream& standardInput,
-               std::ostream& out, std::ostream& err) {
+               std::ostream& out, std::ostream& err, CalculationLog* log) {
   const bool fromStandardInput = source == "-";
   std::ifstream file;
   if (!fromStandardInput) {
@@ -84,7 +75,10 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   }
   std::istream& in = fromStandardInput ? standardInput : file;
   errno = 0;
-  const BatchSummary summary = RunBatch(in, out, choices);
+  LoggedBatch logged;
+  if (log != nullptr) logged = RunLoggedBatch(in, out, choices, *log, err);
+  const BatchSummary summary = log != nullptr ? logged.summary : RunBatch(in, out, choices);
+  if (logged.logFailed) return static_cast<int>(Status::usage);
   if (summary.outOfMemory) {
     err << ProgramName << ": out of memory; the answers stop before the line that ran out"
         << (BatchJobs(choices) > 1 ? " (fewer --jobs need less)" : "") << '\n';
@@ -155,6 +149,14 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   const std::span<const std::string_view> words = line.words;
   const std::string_view first = words[0];
   const auto rest = words.subspan(1);
+  if (first == "verify-log") {
+    if (rest.size() != 1) return UsageError(err, "verify-log takes one file");
+    return VerifyLogFile(rest[0], out, err);
+  }
+  // Before any calculation: a log that cannot be written stops the program first.
+  std::unique_ptr<CalculationLog> log;
+  if (!settings.log.empty() && !(log = CalculationLog::Open(settings.log, err)))
+    return static_cast<int>(Status::usage);
 
   if (first == "table") {
     if (!rest.empty()) return UsageError(err, "table takes no arguments");
@@ -163,7 +165,7 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   }
   if (first == "batch") {
     if (rest.size() > 1) return UsageError(err, "batch takes at most one file");
-    return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err);
+    return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err, log.get());
   }
 
   if (first == "ttb-table") {
@@ -179,12 +181,33 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     std::string json;
     const Status status = AppendJsonCommand(words, settings.choices, json);
     out << json << '\n';
+    if (log) {
+      out.flush();
+      if (!log->Record(words, RunWords(words, settings.choices), settings.choices, err))
+        return static_cast<int>(Status::usage);
+    }
     return static_cast<int>(status);
   }
-  return Report(RunWords(words, settings.choices), out, err);
+  const Answer answer = RunWords(words, settings.choices);
+  const int status = Report(answer, out, err);
+  // The answer is shown first; a line that cannot be logged then ends the program as a usage error.
+  if (log) {
+    out.flush();
+    if (!log->Record(words, answer, settings.choices, err)) return static_cast<int>(Status::usage);
+  }
+  return status;
 }
 
 }  // namespace
+
+std::filesystem::path FilePath(std::string_view name) {
+#ifdef _WIN32
+  const std::u16string wide = Utf16FromUtf8(name);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+#else
+  return std::filesystem::path(std::string(name));
+#endif
+}
 
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;

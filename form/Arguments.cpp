@@ -9,6 +9,7 @@ namespace destimer {
 namespace {
 
 constexpr std::string_view CoefficientsOption = "--coefficients";
+constexpr std::string_view LogOption = "--log";
 
 // Every line within 80 columns, as the command-line tool's help.
 constexpr std::string_view WindowUsage =
@@ -19,6 +20,9 @@ constexpr std::string_view WindowUsage =
     "  --coefficients legacy|official\n"
     "               the coefficient set of the density formula for the pages\n"
     "               (default: legacy; official is the set of OIML R 22)\n"
+    "  --log FILE   append each calculation to FILE, a hash-chained log of JSON\n"
+    "               lines (destimer-calc help verify-log); the official set's window\n"
+    "               prints the protocol of a calculation from its menu \"Protokol\"\n"
     "  -h, --help   print this help and end\n"
     "  --version    print the version and end\n"
     "\n"
@@ -46,10 +50,23 @@ const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> argu
   return *set;
 }
 
+std::optional<std::string> LogFromArguments(std::span<char* const> arguments) {
+  std::optional<std::string> path;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == CoefficientsOption) ++i;
+    if (argument == LogOption && i + 1 < arguments.size())
+      path = arguments[++i];
+    else if (argument.starts_with(LogOption) && argument.substr(LogOption.size()).starts_with('='))
+      path = std::string(argument.substr(LogOption.size() + 1));
+  }
+  return path;
+}
+
 std::optional<std::string> TextInsteadOfWindow(std::span<char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == CoefficientsOption) ++i;  // its value, whatever it says
+    if (argument == CoefficientsOption || argument == LogOption) ++i;  // its value, whatever
     if (argument == "--help" || argument == "-h") return std::string(WindowUsage);
     if (argument == "--version") return "destimer " DESTIMER_VERSION "\n";
   }

@@ -19,10 +19,14 @@ namespace destimer {
 const DensityCoefficients& CoefficientsFromArguments(std::span<char* const> arguments,
                                                      std::ostream& errors);
 
+// The file of "--log FILE" or "--log=FILE", the last one winning; nothing when there is none. The
+// value of "--coefficients" is never read as one.
+std::optional<std::string> LogFromArguments(std::span<char* const> arguments);
+
 // What the window program prints instead of opening its window, and then ends with status 0:
 // the usage (its options) for "--help" or "-h", "destimer VERSION" for "--version", the first of
-// them deciding; nothing, and the window opens, when the arguments hold neither. The value of
-// "--coefficients" is never read as one of them.
+// them deciding; nothing, and the window opens, when the arguments hold neither. The values of
+// "--coefficients" and "--log" are never read as one of them.
 std::optional<std::string> TextInsteadOfWindow(std::span<char* const> arguments);
 
 }  // namespace destimer

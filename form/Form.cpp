@@ -251,10 +251,10 @@ void Form::followCoefficient(Changes& changes, std::string_view coefficient) {
 
 Changes Form::Click(std::string_view component) {
   for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
-    if (pages_[page].calculate == component) return calculate(page);
+    if (pages_[page].calculate == component) return recorded(calculate(page), page, nullptr);
     if (pages_[page].back && pages_[page].back == component) return handBack(component);
     for (const Action& action : pages_[page].actions)
-      if (action.button == component) return runAction(action);
+      if (action.button == component) return recorded(runAction(action), page, &action);
   }
   if (const MenuItem* command = MenuCommand(component)) return run(*command);
   return pick(component);

@@ -78,6 +78,24 @@ struct ExportRequest {
 // A pick button's tooltip (UTF-8): the page or the choice it opens; empty for any other name.
 std::string_view PickToolTip(std::string_view button);
 
+// One field of a calculation: the label beside it and the field, by their design names (the view
+// reads what they show), and the text the calculation read or wrote.
+struct RecordedField {
+  std::string_view label;
+  std::string_view field;
+  std::string text;
+};
+
+// A calculation the window carried out ("Vypočítať" of a page), for the log and the protocol.
+struct Calculated {
+  int page = NoPage;
+  std::string_view coefficients;  // the set's name
+  std::vector<RecordedField> inputs;
+  std::vector<RecordedField> results;  // empty when it failed
+  std::string_view outcome;            // "ok", "rejected" or "float-error"
+  std::string message;                 // the box's text when it failed
+};
+
 // What an event changed, in the order it happened.
 struct Changes {
   std::vector<TextChange> texts;
@@ -89,6 +107,7 @@ struct Changes {
   std::optional<Message> message;            // a modal box
   std::optional<int> exitStatus;             // the program ends at once with this status
   std::optional<ExportRequest> exportTable;  // the window asks how and where, then exports
+  std::optional<Calculated> calculated;      // a calculation ran (form/Record.cpp)
 };
 
 class Form {
@@ -148,6 +167,7 @@ class Form {
   Changes handBack(std::string_view button);
   Changes pick(std::string_view button);
   Changes run(const MenuItem& command);
+  Changes recorded(Changes changes, int page, const Action* action) const;
 
   const DensityCoefficients& set_;
   std::span<const Page> pages_;

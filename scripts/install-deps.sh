@@ -29,6 +29,8 @@ packages=(
   python3-dev pybind11-dev python3-pybind11  # the Python module destimer
   python3-numpy python3-pytest      # its arrays, and the Python tests (--json too)
   python3-setuptools python3-venv python3-pip  # pip install . (README, "Python")
+  libssl-dev                        # SHA-256 of the log's chain (libcrypto)
+  poppler-utils                     # pdftotext: the protocol's PDF read back in its test
 )
 
 if [ "${1:-}" = windows ]; then

@@ -102,6 +102,7 @@ void TForm1::apply(const form::Changes& changes) {
       edit->second->setEnabled(enabled.enabled);
   }
   applying_ = nested;
+  if (changes.calculated) recordCalculation(*changes.calculated);
   if (changes.showPage != form::NoPage) PageControl1->showPage(changes.showPage);
   if (!changes.popupAt.empty()) {
     const QToolButton* pickButton = picks_.at(changes.popupAt);

@@ -1,5 +1,6 @@
 // The program's entry. "--help" and "--version" print their text and end before any window opens;
 // "--coefficients official" makes the pages compute with the official coefficients of OIML R 22;
+// "--log FILE" logs every calculation into FILE;
 // everything else comes from the window.
 #include <iostream>
 #include <optional>
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
     std::cout << *text << std::flush;
     return std::cout ? 0 : 2;
   }
-  return destimer::RunDestimer(argv[0], destimer::CoefficientsFromArguments(arguments, std::cerr));
+  const destimer::DensityCoefficients& set =
+      destimer::CoefficientsFromArguments(arguments, std::cerr);
+  if (const std::optional<std::string> log = destimer::LogFromArguments(arguments))
+    return destimer::RunDestimer(argv[0], set, *log);
+  return destimer::RunDestimer(argv[0], set);
 }

@@ -64,6 +64,11 @@ int RunDestimer(const char* programName, const std::function<void(TForm1&)>& sta
 
 int RunDestimer(const char* programName, const DensityCoefficients& set,
                 const std::function<void(TForm1&)>& started) {
+  return RunDestimer(programName, set, std::string(), started);
+}
+
+int RunDestimer(const char* programName, const DensityCoefficients& set, const std::string& logPath,
+                const std::function<void(TForm1&)>& started) {
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};
   QApplication application(argc, argv);
@@ -90,6 +95,7 @@ int RunDestimer(const char* programName, const DensityCoefficients& set,
   const auto finish = [&] {
     if (std::exchange(finished, true)) return;
     Form1.finishPages();
+    if (!logPath.empty()) Form1.startLog(QString::fromLocal8Bit(logPath));
     if (started) started(Form1);
   };
   new AfterFirstFrame(&Form1, finish);

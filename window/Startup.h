@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "calc/coefficients.h"
 #include "form/Arguments.h"
@@ -17,6 +18,9 @@ class TForm1;
 // with every component built (right after its first frame); main passes nothing, and the tests use
 // it to act on the running window.
 int RunDestimer(const char* programName, const DensityCoefficients& set,
+                const std::function<void(TForm1&)>& started = {});
+// The same, every calculation logged into `logPath` (TForm1::startLog) from before `started`.
+int RunDestimer(const char* programName, const DensityCoefficients& set, const std::string& logPath,
                 const std::function<void(TForm1&)>& started = {});
 // The same with the pages' default set.
 int RunDestimer(const char* programName, const std::function<void(TForm1&)>& started = {});

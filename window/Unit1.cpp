@@ -177,6 +177,8 @@ void TForm1::createMenus() {
   MainMenu1->setNativeMenuBar(false);
   // A command on the bar itself ("O programe") has no drop-down: it acts when clicked.
   AddItems(*MainMenu1, form::MenuBar().items, connectCommand);
+  // The official window's records; the window without the option keeps its menus as they were.
+  if (pageCount() > form::PageCount) createProtocolMenu();
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(FromUtf8(form::PopupMenu().name));

@@ -14,6 +14,8 @@
 //                        model changed to the widgets
 //   PageControl.cpp      the page control with wrapping flat tabs
 //   DesignFont.cpp       the design's faces, resolved once against the installed fonts
+//   Records.cpp          the log of --log and the official window's "Protokol" menu;
+//                        Protocol.cpp, the protocol's page
 //   Startup.cpp          the program's start-up and event loop (shared by main and the tests):
 //                        the first page before the first frame, the other pages right after it
 //
@@ -26,18 +28,26 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "form/Form.h"
 #include "form/TableExport.h"
+#include "record/log_file.h"
 #include "window/PageControl.h"
+#include "window/Protocol.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QToolButton;
 
 namespace destimer {
@@ -54,6 +64,7 @@ class TForm1 : public QMainWindow {
   // set (the legacy one) or with `set`.
   explicit TForm1(QWidget* parent = nullptr);
   explicit TForm1(const DensityCoefficients& set, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The program's start-up: every sheet and tab, but only the first page's components, so that
   // the window shows sooner; finishPages, called right after the first frame and before any
@@ -87,6 +98,16 @@ class TForm1 : public QMainWindow {
   // platform's save dialog (empty: cancelled). Tests answer instead of a person.
   std::function<bool(const form::ExportDialog& dialog, form::ExportFields& fields)> askExportFields;
   std::function<QString(const QString& title, const QString& suggestedFile)> askSaveFileName;
+  // --log FILE (window/Records.cpp): every calculation the window shows is logged into `path`.
+  // A log that cannot be written is said in one box, and the window computes on without it.
+  void startLog(const QString& path);
+
+  // The official window's "Protokol" menu asks through these, so that tests can answer instead
+  // of a person: the dialog of the two fields, the PDF's file name (empty: cancelled), the print
+  // dialog (false: cancelled).
+  std::function<std::optional<ProtocolFields>()> askProtocolFields;
+  std::function<QString()> choosePdfFile;
+  std::function<bool(QPrinter& printer)> choosePrinter;
 
  private:
   TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow);
@@ -102,6 +123,9 @@ class TForm1 : public QMainWindow {
   void picked(std::string_view list, const QComboBox& widget);
   void apply(const form::Changes& changes);
   void exportTable(const form::ExportRequest& request);
+  void recordCalculation(const form::Calculated& calculation);
+  void createProtocolMenu();
+  void makeProtocol(bool pdf);
 
   form::Form model_;
   bool applying_ = false;
@@ -113,6 +137,12 @@ class TForm1 : public QMainWindow {
   std::unordered_map<std::string_view, QLineEdit*> edits_;
   std::unordered_map<std::string_view, QComboBox*> lists_;
   std::unordered_map<std::string_view, QToolButton*> picks_;
+  // The records (window/Records.cpp): the log, and the last calculation with the texts of its
+  // fields, so that a protocol is only made while the window still shows them.
+  std::unique_ptr<record::LogFile> log_;
+  QString logPath_;
+  std::optional<ProtocolRecord> lastCalculation_;
+  std::vector<std::pair<std::string_view, std::string>> lastFields_;
 };
 
 }  // namespace destimer

@@ -118,6 +118,17 @@ TEST(ManualPage, NamesEveryTable) {
   }
 }
 
+// The command that checks a log stands in the synopsis and is described with the option that
+// writes one.
+TEST(ManualPage, DescribesTheLogAndItsCheck) {
+  std::string synopsis;
+  for (const std::string& line : Section("SYNOPSIS")) synopsis += line + '\n';
+  EXPECT_THAT(synopsis, ::testing::HasSubstr(".B destimer-calc verify-log\n.I FILE\n"));
+  const std::vector<std::string> description = Section("DESCRIPTION");
+  for (const char* word : {".B \\-\\-log", ".B verify-log"})
+    EXPECT_NE(std::ranges::find(description, std::string(word)), description.end()) << word;
+}
+
 // dilute and blend are described with as many arguments as they take.
 TEST(ManualPage, GivesDilutionAndBlendingTheirArguments) {
   const std::vector<std::string> description = Section("DESCRIPTION");

@@ -275,7 +275,7 @@ void ExpectLinesOfAtMost80Columns(const std::vector<std::string>& arguments) {
 
 TEST(Help, EveryLineFitsEightyColumns) {
   ExpectLinesOfAtMost80Columns({"--help"});
-  for (const char* word : {"batch", "table", "oiml", "oiml-table", "help"}) {
+  for (const char* word : {"batch", "table", "oiml", "oiml-table", "help", "verify-log"}) {
     ExpectLinesOfAtMost80Columns({"help", word});
   }
   for (const CatalogueEntry& entry : Catalogue()) {
@@ -314,6 +314,10 @@ TEST(Help, OfOneCommandAskedForInEveryWay) {
        "usage: destimer-calc [OPTION]... oiml-table TABLE\n",
        "--rows FROM:TO:STEP",
        "--hydrometer-correction"},
+      {{"help", "proof-gallons"},
+       "usage: destimer-calc [OPTION]... proof-gallons weight[lb] proof[proof]\n",
+       "--log FILE",
+       "--coefficients"},
   };
   for (const Asked& row : rows) {
     const ProgramRun help = RunCalc(row.help);
