@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/catalogue.h"
+#include "cli/sheet.h"
 
 namespace destimer::cli {
 
@@ -26,7 +27,8 @@ struct Answer {
 // What the options before the command word ask of a calculation, for one command or a whole batch:
 // the catalogue's settings (--coefficients, --decimals, --glass) and a batch's threads.
 struct Choices : Settings {
-  unsigned jobs = 0;  // --jobs: a batch's calculating threads; 0: all cores
+  unsigned jobs = 0;   // --jobs: a batch's calculating threads; 0: all cores
+  SheetChoices sheet;  // a batch from and for a spreadsheet; --decimal-comma for every command
 };
 
 inline constexpr int MaxDecimals = 6;

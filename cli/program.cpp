@@ -83,7 +83,7 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   }
   std::istream& in = fromStandardInput ? standardInput : file;
   errno = 0;
-  const BatchSummary summary = RunBatch(in, out, choices);
+  const BatchSummary summary = RunBatch(in, out, err, choices);
   if (summary.readFailed) {
     const std::string_view name = fromStandardInput ? "standard input" : source;
     err << ProgramName << ": cannot read '" << Shown(name) << "'" << Reason() << '\n';
@@ -168,7 +168,11 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
     return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);
   }
-  return Report(RunWords(words, settings.choices), out, err);
+  Answer outcome = RunWords(words, settings.choices);
+  if (outcome.status == Status::ok && settings.choices.sheet.decimalComma) {
+    UseDecimalComma(outcome.text);
+  }
+  return Report(outcome, out, err);
 }
 
 }  // namespace
