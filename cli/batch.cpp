@@ -219,19 +219,17 @@ std::size_t ColumnOf(std::string_view text, std::size_t at) {
          }));
 }
 
-// The first byte of `text` that is not part of UTF-8 text.
+// The first byte of `text` that is not part of UTF-8 text: a byte that leads no sequence, or the
+// lead of a sequence that is cut short or ill-formed.
 std::size_t FirstNonUtf8Byte(std::string_view text) {
-  std::size_t good = 0;
-  while (good < text.size()) {
-    std::size_t next = good + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80 &&
-           next - good < 4) {
-      ++next;
-    }
-    if (!IsUtf8(text.substr(good, next - good))) return good;
-    good = next;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (!IsUtf8(text.substr(at, length))) return at;
+    at += length;
   }
-  return good;
+  return at;
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 namespace destimer::cli {
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";        // U+00A0, Excel's grouping
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";            // U+00A0, Excel's grouping
 constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
-constexpr std::string_view ThinSpace = "\xE2\x80\x89";         // U+2009
+constexpr std::string_view ThinSpace = "\xE2\x80\x89";           // U+2009
 
 // The length of the padding at the start of `text`: a blank, a tab or a no-break space; 0 if none.
 std::size_t PaddingAtStart(std::string_view text) {
@@ -44,7 +44,8 @@ std::size_t GroupingSpaceAt(std::string_view cell, std::size_t at) {
   }
   if (length == 0) return 0;
   const std::string_view group = rest.substr(length);
-  const bool threeDigits = group.size() >= 3 && std::all_of(group.begin(), group.begin() + 3, IsDigit);
+  const bool threeDigits =
+      group.size() >= 3 && std::all_of(group.begin(), group.begin() + 3, IsDigit);
   return threeDigits && (group.size() == 3 || !IsDigit(group[3])) ? length : 0;
 }
 
@@ -61,8 +62,8 @@ std::optional<std::string> SetSheetCommand(SheetChoices& sheet, std::string_view
     entry = FindEntry(Family::oimlTable, words[1]);
   }
   if (entry == nullptr) {
-    return "--command takes a command's name or page alias, or oiml and a table ('" +
-           Shown(value) + "' is none)";
+    return "--command takes a command's name or page alias, or oiml and a table ('" + Shown(value) +
+           "' is none)";
   }
   sheet.command = std::move(words);
   sheet.entry = entry;

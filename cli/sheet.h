@@ -17,13 +17,13 @@ namespace destimer::cli {
 // The options of a batch read from or written for a spreadsheet. All off: the batch as before.
 struct SheetChoices {
   InputEncoding encoding = InputEncoding::automatic;  // --encoding
-  std::vector<std::string> command;        // --command's words: {"alcoholmeter"}, {"oiml", "VIIIa"}
-  const CatalogueEntry* entry = nullptr;   // the command they name
-  std::vector<std::size_t> fields;         // --fields: the argument cells, 1-based, in order
-  bool csv = false;                        // --output csv
-  bool header = false;                     // --header
-  bool excel = false;                      // --excel
-  bool decimalComma = false;               // --decimal-comma
+  std::vector<std::string> command;       // --command's words: {"alcoholmeter"}, {"oiml", "VIIIa"}
+  const CatalogueEntry* entry = nullptr;  // the command they name
+  std::vector<std::size_t> fields;        // --fields: the argument cells, 1-based, in order
+  bool csv = false;                       // --output csv
+  bool header = false;                    // --header
+  bool excel = false;                     // --excel
+  bool decimalComma = false;              // --decimal-comma
 };
 
 // Reads --command's value: a command by name or page alias, or "oiml TABLE"; a usage message when
