@@ -19,7 +19,8 @@ using namespace std::string_literals;
 // The bytes 0x80..0xFF in Microsoft's table of code page 1250 (as Python's cp1250 codec gives
 // them), the five undefined ones as U+FFFD.
 const std::string HighHalfInUtf8 =
-    "€\uFFFD‚\uFFFD„…†‡\uFFFD‰Š‹ŚŤŽŹ\uFFFD‘’“”•–—\uFFFD™š›śťžź\u00A0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
+    "€\uFFFD‚\uFFFD„…†‡\uFFFD‰Š‹ŚŤŽŹ\uFFFD‘’“”•–—\uFFFD™š›śťžź\u00A0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş"
+    "»Ľ˝ľż"
     "ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙";
 
 TEST(Windows1250, ConvertsEveryByteAsTheCodePageSays) {
@@ -97,17 +98,48 @@ const CellCase cellCases[] = {
     {"Plain", "45,55", "45,55"},
     {"TrailingBlank", "45,55 ", "45,55"},
     {"BlanksAndTabsAround", " \t45,55\t ", "45,55"},
-    {"NoBreakSpacesAround", "\xC2\xA0" "45,55\xC2\xA0\xC2\xA0", "45,55"},
-    {"NarrowNoBreakSpaceAround", "\xE2\x80\xAF" "45,55", "45,55"},
+    {"NoBreakSpacesAround",
+     "\xC2\xA0"
+     "45,55\xC2\xA0\xC2\xA0",
+     "45,55"},
+    {"NarrowNoBreakSpaceAround",
+     "\xE2\x80\xAF"
+     "45,55",
+     "45,55"},
     {"OnlyPadding", " \xC2\xA0 ", ""},
-    {"NoBreakSpaceGroupsThousands", "1\xC2\xA0" "250,0", "1250,0"},
-    {"NarrowNoBreakSpaceGroupsThousands", "1\xE2\x80\xAF" "250\xE2\x80\xAF" "000", "1250000"},
-    {"ThinSpaceGroupsThousands", "-12\xE2\x80\x89" "345.5", "-12345.5"},
-    {"GroupBeforeAnExponent", "1\xC2\xA0" "000e3", "1000e3"},
+    {"NoBreakSpaceGroupsThousands",
+     "1\xC2\xA0"
+     "250,0",
+     "1250,0"},
+    {"NarrowNoBreakSpaceGroupsThousands",
+     "1\xE2\x80\xAF"
+     "250\xE2\x80\xAF"
+     "000",
+     "1250000"},
+    {"ThinSpaceGroupsThousands",
+     "-12\xE2\x80\x89"
+     "345.5",
+     "-12345.5"},
+    {"GroupBeforeAnExponent",
+     "1\xC2\xA0"
+     "000e3",
+     "1000e3"},
     {"PlainBlankIsNoGrouping", "1 250,0", "1 250,0"},
-    {"TwoDigitsAreNoGroup", "12\xC2\xA0" "34", "12\xC2\xA0" "34"},
-    {"FourDigitsAreNoGroup", "1\xC2\xA0" "2500", "1\xC2\xA0" "2500"},
-    {"NoDigitBefore", "a\xC2\xA0" "250", "a\xC2\xA0" "250"},
+    {"TwoDigitsAreNoGroup",
+     "12\xC2\xA0"
+     "34",
+     "12\xC2\xA0"
+     "34"},
+    {"FourDigitsAreNoGroup",
+     "1\xC2\xA0"
+     "2500",
+     "1\xC2\xA0"
+     "2500"},
+    {"NoDigitBefore",
+     "a\xC2\xA0"
+     "250",
+     "a\xC2\xA0"
+     "250"},
     {"BetweenWords", "Kontrolný\xC2\xA0vzorok", "Kontrolný\xC2\xA0vzorok"},
 };
 INSTANTIATE_TEST_SUITE_P(Cells, Cleaning, ::testing::ValuesIn(cellCases),
@@ -172,7 +204,10 @@ const HeaderCase headerCases[] = {
     {"OneTitle", "Merania", "", "", true},
     {"TitlesOverReadings", "Čítanie %;Teplota °C", "alcoholmeter", "", true},
     {"ReadingsAlone", "45,55;17,5", "alcoholmeter", "", false},
-    {"AReadingWithAGroupedThousand", "1\xC2\xA0" "000;17,5", "1A-1", "", false},
+    {"AReadingWithAGroupedThousand",
+     "1\xC2\xA0"
+     "000;17,5",
+     "1A-1", "", false},
     {"PickedTitles", "Vzorka;Čítanie %;Teplota °C", "alcoholmeter", "2,3", true},
     {"PickedReadings", "Hruškovica;45,55;17,5", "alcoholmeter", "2,3", false},
     {"NumberOutsideThePickedCells", "Vzorka 7;Čítanie;Teplota", "alcoholmeter", "2,3", true},
@@ -208,8 +243,8 @@ TEST(SheetReader, FindsTheHeaderAndGuessesTheEncoding) {
     texts.emplace_back(line->text);
     places.push_back(reader.Place());
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"# Meračky", "", "Vzorka;Čítanie;Teplota",
-                                             "A;45,55;17,5"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"# Meračky", "", "Vzorka;Čítanie;Teplota", "A;45,55;17,5"}));
   ASSERT_EQ(places.size(), 4u);
   EXPECT_EQ(places[2].number, 3u);
   EXPECT_TRUE(places[2].header);
