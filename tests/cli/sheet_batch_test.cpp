@@ -133,6 +133,13 @@ const SheetCase readings[] = {
      "935.14\n998.20\t0.00100180\n",
      "",
      0},
+    {"NoBreakSpaceGroupsThousands",
+     {},
+     "density;\"4\xC2\xA0"
+     "000e-2\";20\n",
+     "935.14\n",
+     "",
+     0},
     {"PlainBlankInAQuotedNumberIsAnError",
      {},
      "density;\"4 0\";20\n",

@@ -86,7 +86,7 @@ TEST_P(SpreadsheetImport, ReadsTheAnswersNumbersAsNumbers) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::vector<std::string> arguments = {"--command", "alcoholmeter", "--fields", "2,3",
-                                        "--output", "csv", "--excel"};
+                                        "--output",  "csv",          "--excel"};
   arguments.insert(arguments.end(), row.options.begin(), row.options.end());
   arguments.insert(arguments.end(), {"batch", std::string(DESTIMER_SOURCE_DIR) +
                                                   "/docs/examples/citania-excel.csv"});
