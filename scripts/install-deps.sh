@@ -26,6 +26,7 @@ packages=(
   fonts-liberation2                 # Liberation Sans, a face with the metrics of Arial
   fonts-liberation                  # Liberation Sans Narrow, for the labels too long for it
   qt6-translations-l10n             # Qt's own texts in Slovak (a field's context menu)
+  libreoffice-calc-nogui            # opens destimer-calc's CSV answers in a test (soffice)
 )
 
 if [ "${1:-}" = windows ]; then
