@@ -208,8 +208,12 @@ namespace {
 
 const Choices NoChoices;
 
+// Every byte looked at, without an early exit, so that the loop runs on vectors: the reader asks
+// this of every line.
 bool BeyondAscii(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return (c & 0x80) != 0; });
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return (any & 0x80) != 0;
 }
 
 // The column of the byte at `at`: the characters before it (UTF-8 where they are) and one.

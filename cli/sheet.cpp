@@ -94,10 +94,18 @@ std::optional<std::string> SetSheetFields(SheetChoices& sheet, std::string_view 
 }
 
 std::string_view CleanCell(std::string_view cell, std::string& store) {
+  // The usual cell is ASCII: only blanks and tabs pad it, and nothing groups its digits. Every byte
+  // is looked at without an early exit, so that the loop runs on vectors: a batch cleans every
+  // cell.
+  unsigned char any = 0;
+  for (const char c : cell) any |= static_cast<unsigned char>(c);
+  if ((any & 0x80) == 0) {
+    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
+    return cell;
+  }
   while (const std::size_t padding = PaddingAtStart(cell)) cell.remove_prefix(padding);
   while (const std::size_t padding = PaddingAtEnd(cell)) cell.remove_suffix(padding);
-  // Grouping spaces are never ASCII: the usual cell is done.
-  if (std::ranges::none_of(cell, [](char c) { return (c & 0x80) != 0; })) return cell;
   std::size_t at = 0;
   while (at < cell.size() && GroupingSpaceAt(cell, at) == 0) ++at;
   if (at == cell.size()) return cell;
