@@ -1,10 +1,14 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "cli/input_text.h"
 #include "cli/json_output.h"
 #include "cli/materials.h"
+#include "cli/program.h"
+#include "cli/sheet_output.h"
+#include "cli/windows1250.h"
 
 namespace destimer::cli {
 namespace {
@@ -169,7 +173,7 @@ bool LineReader::Refill() {
   return !block_.empty();
 }
 
-std::optional<LineReader::Line> LineReader::Next() {
+std::optional<LineReader::Line> LineReader::NextDecoded() {
   if (heldHandedOut_) {
     held_.clear();
     heldTooLong_ = false;
@@ -201,6 +205,142 @@ std::optional<LineReader::Line> LineReader::Next() {
   }
 }
 
+namespace {
+
+const Choices NoChoices;
+
+// Every byte looked at, without an early exit, so that the loop runs on vectors: the reader asks
+// this of every line.
+bool BeyondAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return (any & 0x80) != 0;
+}
+
+// The column of the byte at `at`: the characters before it (UTF-8 where they are) and one.
+std::size_t ColumnOf(std::string_view text, std::size_t at) {
+  return 1 + static_cast<std::size_t>(std::ranges::count_if(text.substr(0, at), [](char c) {
+           return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+         }));
+}
+
+// The first byte of `text` that is not part of UTF-8 text: a byte that leads no sequence, or the
+// lead of a sequence that is cut short or ill-formed.
+std::size_t FirstNonUtf8Byte(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (!IsUtf8(text.substr(at, length))) return at;
+    at += length;
+  }
+  return at;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::istream& in) : LineReader(in, NoChoices, nullptr) {}
+
+LineReader::LineReader(std::istream& in, const Choices& choices, std::ostream* notes)
+    : source_(*in.rdbuf()), choices_(choices), notes_(notes), decoder_(choices.sheet.encoding) {
+  switch (choices.sheet.encoding) {
+    case InputEncoding::automatic:
+      break;
+    case InputEncoding::utf8:
+      reading_ = Reading::utf8;
+      break;
+    case InputEncoding::utf16:
+      reading_ = Reading::utf16;
+      break;
+    case InputEncoding::windows1250:
+      reading_ = Reading::windows1250;
+      break;
+  }
+  if (reading_ != Reading::guessing) readingReason_ = "as --encoding says";
+}
+
+std::optional<LineReader::Line> LineReader::Next() {
+  std::optional<Line> line = NextDecoded();
+  if (!line) return line;
+  ++place_.number;
+  place_.header = false;
+  place_.firstData = false;
+  line->text = Transcoded(*line);
+  if (!headerLookedFor_) LookForHeader(*line);
+  return line;
+}
+
+void LineReader::NoteByteWithoutCharacter(std::string_view text, std::size_t at,
+                                          std::string_view why) {
+  if (badByteNoted_ || notes_ == nullptr) return;
+  badByteNoted_ = true;
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(text[at]);
+  *notes_ << ProgramName << ": line " << place_.number << ", column " << ColumnOf(text, at)
+          << ": byte 0x" << Hex[byte >> 4] << Hex[byte & 0xF] << ' ' << why << '\n';
+}
+
+std::string_view LineReader::Transcoded(const Line& line) {
+  if (!markChecked_) {
+    // The decoder has seen the start of the input by the time it gives a line.
+    markChecked_ = true;
+    if (reading_ == Reading::guessing && decoder_.MarkFound()) {
+      reading_ = decoder_.MarkedUtf16() ? Reading::utf16 : Reading::utf8;
+      readingReason_ = "as its byte-order mark says";
+    }
+  }
+  // An over-long line is cut, maybe inside a character: it tells nothing of the encoding.
+  if (reading_ == Reading::guessing && !line.tooLong && BeyondAscii(line.text)) {
+    if (IsUtf8(line.text)) {
+      reading_ = Reading::utf8;
+      readingReason_ = "as line " + std::to_string(place_.number) + ", its first beyond ASCII, is";
+    } else {
+      reading_ = Reading::windows1250;
+      if (notes_ != nullptr) {
+        *notes_ << ProgramName << ": line " << place_.number
+                << " is not UTF-8 text: the input is read as Windows-1250 from there on "
+                   "(--encoding chooses)\n";
+      }
+    }
+  }
+  if (reading_ == Reading::windows1250) {
+    transcoded_.clear();
+    const std::size_t undefined = AppendWindows1250(line.text, transcoded_);
+    if (undefined != std::string_view::npos) {
+      NoteByteWithoutCharacter(line.text, undefined, "is no character of Windows-1250");
+    }
+    return transcoded_;
+  }
+  if (reading_ != Reading::guessing && !line.tooLong && BeyondAscii(line.text) &&
+      !IsUtf8(line.text)) {
+    const std::string_view read = reading_ == Reading::utf16 ? "UTF-16" : "UTF-8";
+    const std::string why =
+        "is not " + std::string(read) + " (the input is read as " + std::string(read) + ' ' +
+        readingReason_ +
+        (choices_.sheet.encoding == InputEncoding::automatic ? "; --encoding chooses)" : ")");
+    NoteByteWithoutCharacter(line.text, FirstNonUtf8Byte(line.text), why);
+  }
+  return line.text;
+}
+
+void LineReader::LookForHeader(const Line& line) {
+  const LineScreening screening = ScreenLine(line);
+  if (screening.kind == LineScreening::nothing) return;
+  headerLookedFor_ = true;
+  if (screening.kind == LineScreening::calculation && LooksLikeHeader(line.text, choices_.sheet)) {
+    place_.header = true;
+    if (notes_ != nullptr) {
+      const std::string_view read = reading_ == Reading::utf16         ? "UTF-16"
+                                    : reading_ == Reading::windows1250 ? "Windows-1250"
+                                                                       : "UTF-8";
+      *notes_ << ProgramName << ": line " << place_.number
+              << " taken for a header, not calculated (read as " << read << ")\n";
+    }
+    return;
+  }
+  place_.firstData = true;
+}
+
 bool LineReader::MoreAtHand() {
   if (next_ < block_.size()) return true;
   try {
@@ -217,16 +357,34 @@ std::vector<std::string_view> SplitFields(std::string_view line, std::string& un
   return fields;
 }
 
+LineScreening ScreenLine(const LineReader::Line& line) {
+  const Screening screening = Screen(line);
+  switch (screening.verdict) {
+    case Screening::skip:
+      return {LineScreening::nothing, {}};
+    case Screening::refuse:
+      return {LineScreening::refused, screening.why};
+    case Screening::read:
+      break;
+  }
+  return {LineScreening::calculation, {}};
+}
+
 std::optional<Answer> RunBatchLine(const LineReader::Line& line, const Choices& choices) {
   const Screening screening = Screen(line);
   if (screening.verdict == Screening::skip) return std::nullopt;
   if (screening.verdict == Screening::refuse) {
     return Answer{Status::rejected, std::string(screening.why)};
   }
-  std::string unquoted;
-  const std::vector<std::string_view> fields = SplitFields(line.text, unquoted);
-  if (fields.empty()) return std::nullopt;  // nothing but empty quoted cells
-  return RunWords(fields, choices);
+  std::vector<std::string> cells;
+  const PickedWords picked = PickWords(line.text, choices.sheet, cells);
+  if (picked.missingCell != 0) {
+    return Answer{Status::rejected, MissingCellMessage(picked.missingCell)};
+  }
+  if (picked.words.empty()) return std::nullopt;  // nothing but empty cells
+  Answer answer = RunWords(picked.words, choices);
+  if (answer.status == Status::ok && choices.sheet.decimalComma) UseDecimalComma(answer.text);
+  return answer;
 }
 
 std::optional<Answer> RunBatchLine(std::string_view line, const Choices& choices) {
@@ -239,8 +397,14 @@ std::string BatchAnswer(const Answer& outcome) {
 }
 
 std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::string& answers) {
+  return Answer(line, LinePlace{}, answers);
+}
+
+std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, const LinePlace& place,
+                                           std::string& answers) {
+  if (choices_.sheet.csv) return AppendCsvRow(line, place, choices_, answers);
   const Screening screening = Screen(line);
-  if (screening.verdict == Screening::skip) return std::nullopt;
+  if (screening.verdict == Screening::skip || place.header) return std::nullopt;
   if (screening.verdict == Screening::refuse) {
     if (choices_.json) {
       AppendJsonRefusal(SplitFields(line.text, unquoted_), screening.why, answers);
@@ -251,7 +415,7 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
     answers += '\n';
     return Status::rejected;
   }
-  if (choices_.json) {
+  if (choices_.json && choices_.sheet.command.empty() && choices_.sheet.fields.empty()) {
     // Every field, for the answer lists the inputs as given.
     const std::vector<std::string_view> fields = SplitFields(line.text, unquoted_);
     if (fields.empty()) return std::nullopt;
@@ -259,16 +423,46 @@ std::optional<Status> LineAnswerer::Answer(const LineReader::Line& line, std::st
     answers += '\n';
     return status;
   }
-  std::size_t count = 0;
-  ForEachField(line.text, unquoted_, [&](std::string_view field) {
-    // Beyond the longest command the count alone matters: every command refuses it alike.
-    words_[std::min(count, MaxWords - 1)] = field;
-    ++count;
-  });
-  if (count == 0) return std::nullopt;  // nothing but empty quoted cells
-  const Status status = AnswerWords(std::span(words_.data(), std::min(count, MaxWords)), answers);
+  const std::optional<std::size_t> count = Words(line.text, answers);
+  if (!count) return Status::rejected;
+  if (*count == 0) return std::nullopt;  // nothing but empty cells
+  const std::span<const std::string_view> words(words_.data(), std::min(*count, MaxWords));
+  if (choices_.json) {
+    // The command of --command and the cells of --fields, as they were calculated.
+    const Status status = AppendJsonCommand(words, choices_, answers);
+    answers += '\n';
+    return status;
+  }
+  const std::size_t start = answers.size();
+  const Status status = AnswerWords(words, answers);
+  if (status == Status::ok && choices_.sheet.decimalComma) UseDecimalComma(answers, start);
   answers += '\n';
   return status;
+}
+
+std::optional<std::size_t> LineAnswerer::Words(std::string_view line, std::string& answers) {
+  const SheetChoices& sheet = choices_.sheet;
+  std::size_t count = 0;
+  if (!sheet.command.empty() || !sheet.fields.empty()) {
+    const PickedWords picked = PickWords(line, sheet, picked_);
+    if (picked.missingCell != 0) {
+      answers += "error: " + MissingCellMessage(picked.missingCell) + '\n';
+      return std::nullopt;
+    }
+    for (std::string_view word : picked.words) words_[std::min(count++, MaxWords - 1)] = word;
+    return count;
+  }
+  // Cleaning never lengthens a cell, so this never regrows and the words kept in it stay.
+  cleaned_.clear();
+  cleaned_.reserve(line.size());
+  ForEachField(line, unquoted_, [&](std::string_view field) {
+    const std::string_view word = CleanCell(field, cleaned_);
+    if (word.empty()) return;  // padding alone: an empty cell
+    // Beyond the longest command the count alone matters: every command refuses it alike.
+    words_[std::min(count, MaxWords - 1)] = word;
+    ++count;
+  });
+  return count;
 }
 
 Status LineAnswerer::AnswerWords(std::span<const std::string_view> words, std::string& answers) {

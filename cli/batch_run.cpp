@@ -38,7 +38,7 @@ BatchSummary RunOnOneThread(LineReader& reader, std::ostream& out, const Choices
   LineAnswerer answerer(choices);
   std::string answers;
   while (const std::optional<LineReader::Line> line = reader.Next()) {
-    const std::optional<Status> status = answerer.Answer(*line, answers);
+    const std::optional<Status> status = answerer.Answer(*line, reader.Place(), answers);
     if (status && *status != Status::ok) summary.allSucceeded = false;
     // Whoever feeds the lines one by one and waits for each answer gets it as soon as the input
     // runs dry; a file read in full is written in large blocks.
@@ -59,6 +59,7 @@ struct Chunk {
     std::size_t offset;
     std::size_t size;
     bool tooLong;
+    LinePlace place;
   };
   std::string text;  // the lines back to back
   std::vector<Line> lines;
@@ -189,7 +190,7 @@ void Jobs::End() {
 // Reads lines into the chunk until it is full or the input pauses; false at the end of the input.
 bool Jobs::Fill(Chunk& chunk) {
   while (const std::optional<LineReader::Line> line = reader_.Next()) {
-    chunk.lines.push_back({chunk.text.size(), line->text.size(), line->tooLong});
+    chunk.lines.push_back({chunk.text.size(), line->text.size(), line->tooLong, reader_.Place()});
     chunk.text += line->text;
     if (!reader_.MoreAtHand()) {
       chunk.paused = true;
@@ -228,8 +229,9 @@ void Jobs::AnswerChunks(LineAnswerer& answerer) {
       outputFailed = outputFailed_ || outOfMemory_;
     }
     for (const Chunk::Line& line : outputFailed ? std::span<const Chunk::Line>() : chunk->lines) {
-      const std::optional<Status> status = answerer.Answer(
-          LineReader::Line{text.substr(line.offset, line.size), line.tooLong}, chunk->answers);
+      const std::optional<Status> status =
+          answerer.Answer(LineReader::Line{text.substr(line.offset, line.size), line.tooLong},
+                          line.place, chunk->answers);
       if (status && *status != Status::ok) chunk->failed = true;
     }
     {
@@ -274,7 +276,15 @@ unsigned BatchJobs(const Choices& choices) {
 }
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const Choices& choices) {
-  LineReader reader(in);
+  std::ostream nowhere(nullptr);
+  return RunBatch(in, out, nowhere, choices);
+}
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& notes,
+                      const Choices& choices) {
+  LineReader reader(in, choices, notes.rdbuf() != nullptr ? &notes : nullptr);
+  // Excel takes a CSV file for the system's code page unless a mark says UTF-8.
+  if (choices.sheet.excel) out << "\xEF\xBB\xBF";
   const unsigned jobs = BatchJobs(choices);
   if (jobs > 1) {
     // Before any worker: the table is prepared once, by one thread.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/catalogue.h"
+#include "cli/sheet.h"
 
 namespace destimer::cli {
 
@@ -26,8 +27,9 @@ struct Answer {
 // What the options before the command word ask of a calculation, for one command or a whole batch:
 // the catalogue's settings (--coefficients, --decimals, --glass) and a batch's threads.
 struct Choices : Settings {
-  unsigned jobs = 0;  // --jobs: a batch's calculating threads; 0: all cores
-  bool json = false;  // --json: every answer as a JSON object (cli/json_output.h)
+  unsigned jobs = 0;   // --jobs: a batch's calculating threads; 0: all cores
+  bool json = false;   // --json: every answer as a JSON object (cli/json_output.h)
+  SheetChoices sheet;  // a batch from and for a spreadsheet; --decimal-comma for every command
 };
 
 inline constexpr int MaxDecimals = 6;

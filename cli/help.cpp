@@ -44,10 +44,16 @@ std::string BatchText() {
   return "In a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
          "is the decimal comma, never a separator. A cell in double quotes may hold\n"
          "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank\n"
-         "lines and lines whose first cell starts with '#' are skipped. The input is\n"
-         "UTF-8, with or without a byte-order mark, or UTF-16 with one; CR LF line ends\n"
-         "are fine. Each other line is answered by one line: the result texts, or\n"
-         "\"error: \" and the message. A line longer than " +
+         "lines and lines whose first cell starts with '#' are skipped, and so is a\n"
+         "header: the first other line, when its first cell names no command and no other\n"
+         "cell is a number (a note on standard error says so). The input is UTF-8, with\n"
+         "or without a byte-order mark, or UTF-16 with one; without a mark, a file whose\n"
+         "first line beyond ASCII is not UTF-8 is read as Windows-1250 (--encoding\n"
+         "chooses). CR LF line ends are fine. Cells lose blanks and no-break spaces around\n"
+         "them; a no-break or thin space between digit groups (1 250,5) goes. Each other\n"
+         "line is answered by one line: the result texts, or \"error: \" and the\n"
+         "message (--output csv: a row for every line, its cells and then the results).\n"
+         "A line longer than " +
          std::to_string(MaxLineLength) +
          " bytes, or holding control\n"
          "characters (TAB apart) or text that is not UTF-8, is answered by an error. The\n"

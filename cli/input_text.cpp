@@ -14,6 +14,32 @@ constexpr bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
+std::optional<InputEncoding> InputEncodingNamed(std::string_view name) {
+  for (const InputEncoding encoding :
+       {InputEncoding::utf8, InputEncoding::utf16, InputEncoding::windows1250}) {
+    if (EqualIgnoringAsciiCase(name, EncodingTitle(encoding))) return encoding;
+  }
+  return std::nullopt;
+}
+
+std::string_view EncodingTitle(InputEncoding encoding) {
+  switch (encoding) {
+    case InputEncoding::utf16:
+      return "UTF-16";
+    case InputEncoding::windows1250:
+      return "Windows-1250";
+    case InputEncoding::automatic:
+    case InputEncoding::utf8:
+      break;
+  }
+  return "UTF-8";
+}
+
+TextDecoder::TextDecoder(InputEncoding encoding) : asked_(encoding) {
+  // Every byte is a character of the code page; a mark would be three of them.
+  if (asked_ == InputEncoding::windows1250) encoding_ = Encoding::utf8;
+}
+
 void TextDecoder::Decode(std::string_view bytes, std::string& text) {
   while (encoding_ == Encoding::undecided && !bytes.empty()) {
     start_ += bytes.front();
@@ -36,19 +62,33 @@ void TextDecoder::Finish(std::string& text) {
 }
 
 void TextDecoder::Decide(bool atEnd, std::string& text) {
-  if (start_ == Utf8Mark) {
+  const bool anyMark = asked_ == InputEncoding::automatic;
+  const bool utf8Mark = anyMark || asked_ == InputEncoding::utf8;
+  const bool utf16Mark = anyMark || asked_ == InputEncoding::utf16;
+  if (utf8Mark && start_ == Utf8Mark) {
     encoding_ = Encoding::utf8;
-  } else if (start_ == Utf16LeMark) {
+  } else if (utf16Mark && start_ == Utf16LeMark) {
     encoding_ = Encoding::utf16le;
-  } else if (start_ == Utf16BeMark) {
+  } else if (utf16Mark && start_ == Utf16BeMark) {
     encoding_ = Encoding::utf16be;
-  } else if (atEnd || !(Utf8Mark.starts_with(start_) || Utf16LeMark.starts_with(start_) ||
-                        Utf16BeMark.starts_with(start_))) {
+  } else if (atEnd || !((utf8Mark && Utf8Mark.starts_with(start_)) ||
+                        (utf16Mark &&
+                         (Utf16LeMark.starts_with(start_) || Utf16BeMark.starts_with(start_))))) {
     // No mark: the bytes read so far are text like the rest.
-    encoding_ = Encoding::utf8;
-    text += start_;
+    if (asked_ == InputEncoding::utf16) {
+      encoding_ = Encoding::utf16le;
+      DecodeUtf16(start_, text);
+    } else {
+      encoding_ = Encoding::utf8;
+      text += start_;
+    }
+    start_.clear();
+    return;
   }
-  if (encoding_ != Encoding::undecided) start_.clear();
+  if (encoding_ != Encoding::undecided) {
+    markFound_ = true;
+    start_.clear();
+  }
 }
 
 void TextDecoder::DecodeUtf16(std::string_view bytes, std::string& text) {

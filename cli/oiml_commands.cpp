@@ -1,6 +1,8 @@
 #include "cli/oiml_commands.h"
 
 #include <algorithm>
+#include <charconv>
+#include <sstream>
 
 #include "calc/float_errors.h"
 #include "calc/oiml.h"
@@ -14,7 +16,37 @@ Answer FloatErrorAnswer(FloatError error) {
   return answer;
 }
 
+// The shortest text that reads back as `value`: 2.5e-05, 1.2, 8000.
+std::string ShortestText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
 }  // namespace
+
+std::string TableTitle(const CatalogueEntry& entry, const Settings& settings) {
+  const oiml::Table& table = *entry.table;
+  std::string title = "# OIML R 22 table " + std::string(table.name) + ": " +
+                      ResultTitle(entry.results[0]) + ", " + table.title + ", coefficients " +
+                      CoefficientsFor(entry, settings).name;
+  if (table.glassExpansion != 0) {
+    title +=
+        ", glass " + ShortestText(settings.glassExpansion.value_or(table.glassExpansion)) + " /°C";
+  }
+  if (table.result.name == std::string_view("V20")) {
+    if (table.name.starts_with("XII")) {
+      title += ", air " + ShortestText(settings.airDensity.value_or(oiml::WeighingAirDensity)) +
+               " kg/m3, weights " +
+               ShortestText(settings.weightsDensity.value_or(oiml::WeightsDensity)) + " kg/m3";
+    } else {
+      title += ", steel " +
+               ShortestText(settings.measureExpansion.value_or(oiml::SteelMeasureExpansion)) +
+               " /°C";
+    }
+  }
+  return title;
+}
 
 Answer WriteOimlTable(std::string_view name, const Choices& choices, const TableLayout& layout,
                       std::ostream& out) {
@@ -26,7 +58,13 @@ Answer WriteOimlTable(std::string_view name, const Choices& choices, const Table
   }
   const oiml::TableLayout written{layout.rows, layout.columns, ';', layout.decimalComma ? ',' : '.',
                                   choices.jobs};
-  const oiml::TableOutcome outcome = oiml::WriteTable(*entry, choices, written, out);
+  // A refused table writes nothing, its title line neither.
+  std::ostringstream table;
+  const oiml::TableOutcome outcome = oiml::WriteTable(*entry, choices, written, table);
+  if (outcome.kind != oiml::TableOutcome::Kind::refused) {
+    if (layout.titleLine) out << TableTitle(*entry, choices) << '\n';
+    out << table.view();
+  }
   switch (outcome.kind) {
     case oiml::TableOutcome::Kind::refused:
       return {Status::usage, outcome.message};
@@ -43,10 +81,11 @@ std::string OimlHelp() {
   std::string help =
       "\nThe International Alcoholometric Tables (OIML R 22), dilution and blending:\n"
       "  oiml TABLE ARG...   one value of a table; TABLE in any letter case\n"
-      "  oiml-table TABLE    the whole table, ';'-separated: a header line (';' and the\n"
-      "                      temperatures, or ';' and the result's name), then one line\n"
-      "                      per row argument with its cells; \"-\" where the table has\n"
-      "                      no value\n";
+      "  oiml-table TABLE    the whole table, ';'-separated: a comment naming the\n"
+      "                      table, its unit and constants (--no-header: none), a\n"
+      "                      header line (';' and the temperatures, or ';' and the\n"
+      "                      result's name), then one line per row argument with its\n"
+      "                      cells; \"-\" where the table has no value\n";
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family == Family::mixing)
       help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);

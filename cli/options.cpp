@@ -49,9 +49,11 @@ std::string CorrectionOption(double& correction, std::string_view name, std::str
 }
 
 constexpr Option options[] = {
-    {"--decimal-comma", "", "table oiml-table", "write decimal commas in the ';'-separated table",
+    {"--decimal-comma", "", "COMMAND oiml MIXING ttb-proof batch table oiml-table",
+     "write the results with decimal commas, as a Slovak spreadsheet reads numbers",
      [](OptionValues& settings, std::string_view) {
        settings.layout.decimalComma = true;
+       settings.choices.sheet.decimalComma = true;
        return std::string();
      }},
     {"--coefficients", "legacy|official", "COMMAND batch table oiml oiml-table MIXING",
@@ -129,6 +131,52 @@ constexpr Option options[] = {
      [](OptionValues& settings, std::string_view value) {
        settings.log = value;
        return value.empty() ? std::string("--log takes a file name") : std::string();
+     }},
+    {"--encoding", "utf-8|utf-16|windows-1250", "batch",
+     "what the input is written in (default: as its byte-order mark says, else UTF-8, or "
+     "Windows-1250 when its first line beyond ASCII is not UTF-8)",
+     [](OptionValues& settings, std::string_view value) {
+       const std::optional<InputEncoding> encoding = InputEncodingNamed(value);
+       if (!encoding) return std::string("--encoding takes utf-8, utf-16 or windows-1250");
+       settings.choices.sheet.encoding = *encoding;
+       return std::string();
+     }},
+    {"--command", "NAME", "batch",
+     "calculate NAME (a command, a page alias, or \"oiml TABLE\") on every line: the lines "
+     "hold the arguments alone",
+     [](OptionValues& settings, std::string_view value) {
+       return SetSheetCommand(settings.choices.sheet, value).value_or(std::string());
+     }},
+    {"--fields", "N,N...", "batch",
+     "the cells that hold the command and its arguments (with --command: the arguments), "
+     "counted from 1 at each ';' or TAB",
+     [](OptionValues& settings, std::string_view value) {
+       return SetSheetFields(settings.choices.sheet, value).value_or(std::string());
+     }},
+    {"--output", "text|csv", "batch",
+     "csv: a ';'-separated row for every line, its cells and then the results (default text)",
+     [](OptionValues& settings, std::string_view value) {
+       if (value != "text" && value != "csv") return std::string("--output takes text or csv");
+       settings.choices.sheet.csv = value == "csv";
+       return std::string();
+     }},
+    {"--header", "", "batch",
+     "with --output csv, a header row of titles and units even when the input has none",
+     [](OptionValues& settings, std::string_view) {
+       settings.choices.sheet.header = true;
+       return std::string();
+     }},
+    {"--excel", "", "batch",
+     "start the output with a UTF-8 byte-order mark, by which Excel knows the text's encoding",
+     [](OptionValues& settings, std::string_view) {
+       settings.choices.sheet.excel = true;
+       return std::string();
+     }},
+    {"--no-header", "", "oiml-table",
+     "leave out the first line, a comment naming the table, its unit and coefficients",
+     [](OptionValues& settings, std::string_view) {
+       settings.layout.titleLine = false;
+       return std::string();
      }},
     {"--rows", "FROM:TO:STEP", "oiml-table", "the row arguments (default: the table's grid)",
      [](OptionValues& settings, std::string_view value) {

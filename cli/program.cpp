@@ -77,7 +77,7 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   errno = 0;
   LoggedBatch logged;
   if (log != nullptr) logged = RunLoggedBatch(in, out, choices, *log, err);
-  const BatchSummary summary = log != nullptr ? logged.summary : RunBatch(in, out, choices);
+  const BatchSummary summary = log != nullptr ? logged.summary : RunBatch(in, out, err, choices);
   if (logged.logFailed) return static_cast<int>(Status::usage);
   if (summary.outOfMemory) {
     err << ProgramName << ": out of memory; the answers stop before the line that ran out"
@@ -188,7 +188,10 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     }
     return static_cast<int>(status);
   }
-  const Answer answer = RunWords(words, settings.choices);
+  Answer answer = RunWords(words, settings.choices);
+  if (answer.status == Status::ok && settings.choices.sheet.decimalComma) {
+    UseDecimalComma(answer.text);
+  }
   const int status = Report(answer, out, err);
   // The answer is shown first; a line that cannot be logged then ends the program as a usage error.
   if (log) {

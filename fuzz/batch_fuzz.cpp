@@ -43,6 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto summaryAgain = destimer::cli::RunBatch(inAgain, outAgain, twoThreads);
   Require(outAgain.str() == out.str() && summaryAgain.allSucceeded == summary.allSucceeded,
           "two threads answer as one does");
+  // So do they in rows for a spreadsheet, with the input's own command and arguments.
+  destimer::cli::Choices rowsOnOne = oneThread, rowsOnTwo = twoThreads;
+  rowsOnOne.sheet.csv = rowsOnTwo.sheet.csv = true;
+  rowsOnOne.sheet.header = rowsOnTwo.sheet.header = true;
+  std::istringstream rowsIn(input), rowsInAgain(input);
+  std::ostringstream rowsOut, rowsOutAgain;
+  destimer::cli::RunBatch(rowsIn, rowsOut, rowsOnOne);
+  destimer::cli::RunBatch(rowsInAgain, rowsOutAgain, rowsOnTwo);
+  Require(rowsOut.str() == rowsOutAgain.str(), "two threads write the rows one does");
 
   const std::string answers = out.str();
   std::size_t lines = 0;

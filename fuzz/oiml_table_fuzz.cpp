@@ -82,7 +82,10 @@ void CheckTable(const std::string& name, const oiml::Table& table, const cli::Ch
   }
   if (answer.status == cli::Status::floatError) return;  // the table stops at that line
   Require(answer.status == cli::Status::ok, "a table within the limits is written");
-  const std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> lines = Lines(text);
+  Require(!lines.empty() && lines[0].starts_with("# OIML R 22 table " + std::string(table.name)),
+          "a comment names the table");
+  lines.erase(lines.begin());
   Require(static_cast<long>(lines.size()) == rows + 1, "a header and one line per row");
   Require(text.empty() || text.back() == '\n', "every line ends");
   const bool twoArguments = table.argumentCount == 2;

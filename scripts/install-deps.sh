@@ -31,6 +31,7 @@ packages=(
   python3-setuptools python3-venv python3-pip  # pip install . (README, "Python")
   libssl-dev                        # SHA-256 of the log's chain (libcrypto)
   poppler-utils                     # pdftotext: the protocol's PDF read back in its test
+  libreoffice-calc-nogui            # opens destimer-calc's CSV answers in a test (soffice)
 )
 
 if [ "${1:-}" = windows ]; then

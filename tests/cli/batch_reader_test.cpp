@@ -256,8 +256,9 @@ const LineCase lineCases[] = {
      "oiml \xC2\x9B"
      "2J",
      false, "error: line holds a control character"},
-    {"NoBreakSpaceIsNoControl", "oiml \xC2\xA0", false,
-     "error: unknown table '\xC2\xA0' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
+    // Between letters: a no-break space that pads a cell or groups digits goes (CleanCell).
+    {"NoBreakSpaceIsNoControl", "oiml I\xC2\xA0V", false,
+     "error: unknown table 'I\xC2\xA0V' (I, II, IIIa, IIIb, IVa, IVb, Va, Vb, VI, VII, VIIIa, "
      "VIIIb, IXa, IXb, Xa, Xb, XIa, XIb, XIIa, XIIb)"},
     {"RightToLeftOverrideEchoedEscaped",
      "\xE2\x80\xAE"
@@ -316,7 +317,7 @@ TEST_P(Utf8Bounds, DecideWhetherTheLineIsRead) {
 const Utf8Case utf8Cases[] = {
     {"LeadC0", "\xC0\x80", false},
     {"LeadC1", "\xC1\xBF", false},
-    {"LeadC2", "\xC2\xA0", true},
+    {"LeadC2", "\xC2\xA1", true},  // not A0: a no-break space at a cell's end goes
     {"LeadDF", "\xDF\xBF", true},
     {"LeadE0SecondBelowA0", "\xE0\x9F\xBF", false},
     {"LeadE0SecondA0", "\xE0\xA0\x80", true},

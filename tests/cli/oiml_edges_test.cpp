@@ -52,6 +52,15 @@ auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 const std::string NoOutput;
 
+// The comment oiml-table starts with (--no-header leaves it out): the table, its result and unit,
+// the coefficient set, the constants it reads.
+const std::string TitleIIIa =
+    "# OIML R 22 table IIIa: rho20 [kg/m3], density at 20 °C from strength by mass, coefficients "
+    "official\n";
+const std::string TitleXIIb =
+    "# OIML R 22 table XIIb: V20 [dm3], ethanol at 20 °C in 100 kg weighed in air at t, from "
+    "strength by volume, coefficients official, air 1.2 kg/m3, weights 8000 kg/m3\n";
+
 // At and one beyond each limit. IIIb at 100 % mass: 99.999889 % vol.
 const EdgeCase limits[] = {
     {"SixDecimalsAreTheMost", {"--decimals", "6", "oiml", "IIIb", "100"}, 0, "99.999889\n"},
@@ -64,12 +73,13 @@ const EdgeCase limits[] = {
      {},
      "density 0 20\ndensity 0 20\n"},
     {"TwoHundredFiftySevenJobs", {"--jobs", "257", "batch"}, 2, NoOutput, 0, {}, "density 0 20\n"},
-    // 1..100000: exactly 100000 rows and the header; above 100 % mass a row has no value.
+    // 1..100000: exactly 100000 rows, the title and the header; above 100 % mass a row has no
+    // value.
     {"AHundredThousandPoints",
      {"--rows", "1:100000:1", "oiml-table", "IIIa"},
      0,
      std::nullopt,
-     100'001,
+     100'002,
      "100000;-"},
     {"AHundredThousandAndOnePoints", {"--rows", "0:100000:1", "oiml-table", "IIIa"}, 2, NoOutput},
     // 1000 rows of 1000 temperatures: a million cells, almost all outside the domain.
@@ -77,7 +87,7 @@ const EdgeCase limits[] = {
      {"--rows", "1:1000:1", "--columns", "1:1000:1", "oiml-table", "I"},
      0,
      std::nullopt,
-     1001,
+     1002,
      "1000" +
          [] {
            std::string dashes;
@@ -102,19 +112,19 @@ const EdgeCase grids[] = {
     {"TheLastRowComes",
      {"--decimals", "6", "--rows", "0:0.3:0.1", "oiml-table", "IIIa"},
      0,
-     ";rho20\n0.0;998.201230\n0.1;998.008641\n0.2;997.816819\n0.3;997.625757\n"},
+     TitleIIIa + ";rho20\n0.0;998.201230\n0.1;998.008641\n0.2;997.816819\n0.3;997.625757\n"},
     {"StepsOfANanounit",
      {"--decimals", "6", "--rows", "0.1:0.100000003:0.000000001", "oiml-table", "IIIa"},
      0,
-     ";rho20\n0.100000000;998.008641\n0.100000001;998.008641\n0.100000002;998.008641\n"
-     "0.100000003;998.008641\n"},
+     TitleIIIa + ";rho20\n0.100000000;998.008641\n0.100000001;998.008641\n0.100000002;998.008641\n"
+                 "0.100000003;998.008641\n"},
     // 998 + 1000 steps of 1e-9: the double of 998.000001 lies 2.5e-6 steps short of that point. Va
     // at 998.000001 kg/m3: 0.104495 % mass.
     {"StepsOfANanounitFarFromZero",
      {"--rows", "998:998.000001:0.000000001", "oiml-table", "Va"},
      0,
      std::nullopt,
-     1002,
+     1003,
      "998.000001000;0.10"},
 };
 INSTANTIATE_TEST_SUITE_P(Grids, Edge, ::testing::ValuesIn(grids), RowName);
@@ -124,11 +134,15 @@ const EdgeCase decimalCommas[] = {
     {"GridWithDecimalCommas",
      {"--rows", "40,5:41:0,5", "oiml-table", "IIIa"},
      0,
+     TitleIIIa + ";rho20\n40.5;934.13\n41.0;933.10\n"},
+    {"NoHeaderLeavesTheTitleOut",
+     {"--no-header", "--rows", "40,5:41:0,5", "oiml-table", "IIIa"},
+     0,
      ";rho20\n40.5;934.13\n41.0;933.10\n"},
     {"OneArgumentTableWrittenWithDecimalCommas",
      {"--decimal-comma", "--decimals", "6", "--rows", "40.5:41:0.5", "oiml-table", "IIIa"},
      0,
-     ";rho20\n40,5;934,125984\n41,0;933,100358\n"},
+     TitleIIIa + ";rho20\n40,5;934,125984\n41,0;933,100358\n"},
     {"OneArgumentWithADecimalComma", {"oiml", "IIIa", "40,5"}, 0, "934.13\n"},
 };
 INSTANTIATE_TEST_SUITE_P(DecimalCommas, Edge, ::testing::ValuesIn(decimalCommas), RowName);
@@ -140,11 +154,11 @@ const EdgeCase letterCases[] = {
     {"UpperCaseWholeTable",
      {"--rows", "96:96:1", "--columns", "10:10:1", "oiml-table", "XIIB"},
      0,
-     ";10\n96;119.05\n"},
+     TitleXIIb + ";10\n96;119.05\n"},
     {"LowerCaseWholeTable",
      {"--rows", "96:96:1", "--columns", "10:10:1", "oiml-table", "xiib"},
      0,
-     ";10\n96;119.05\n"},
+     TitleXIIb + ";10\n96;119.05\n"},
     {"UpperCaseOneArgumentTable", {"oiml", "IIIA", "40,5"}, 0, "934.13\n"},
 };
 INSTANTIATE_TEST_SUITE_P(LetterCases, Edge, ::testing::ValuesIn(letterCases), RowName);

@@ -385,30 +385,37 @@ TEST(OfficialTable, HoldsTheOfficialSetsCells) {
   EXPECT_EQ(Cells(legacy[1])[410], "48.70");
 }
 
+// Each table starts with a comment naming it, its result and unit, the coefficient set and the
+// constants it reads (--no-header leaves it out).
 const Case wholeTables[] = {
     {"PublishedCellOfI",
      {"--rows", "30:30:1", "--columns", "-20:-20:1", "oiml-table", "I"},
-     ";-20\n30;974.91\n",
+     "# OIML R 22 table I: rho [kg/m3], density from strength by mass and temperature, "
+     "coefficients official\n;-20\n30;974.91\n",
      "",
      0},
     {"OneArgumentTableNamesItsResult",
      {"--rows", "49:50:1", "oiml-table", "ivb"},
-     ";p\n49;41.49\n50;42.43\n",
+     "# OIML R 22 table IVb: p [% mass], strength by mass from strength by volume, coefficients "
+     "official\n;p\n49;41.49\n50;42.43\n",
      "",
      0},
     {"DecimalComma",
      {"--decimal-comma", "--rows", "848,4:848,4:1", "--columns", "20:20:1", "oiml-table", "VI"},
-     ";20\n848,4;77,96\n",
+     "# OIML R 22 table VI: p [% mass], strength by mass from true density and temperature, "
+     "coefficients official\n;20\n848,4;77,96\n",
      "",
      0},
     {"DecimalsOfTheLabelsFollowTheStep",
      {"--decimals", "1", "--rows", "57:57.5:0.5", "--columns", "6:6:1", "oiml-table", "VIIIa"},
-     ";6\n57.0;61.8\n57.5;62.3\n",
+     "# OIML R 22 table VIIIa: p [% mass], strength by mass from an alcoholmeter graduated in % "
+     "mass and temperature, coefficients official, glass 2.5e-05 /°C\n;6\n57.0;61.8\n57.5;62.3\n",
      "",
      0},
     {"OutsideTheDomainIsADash",
      {"--rows", "700:700:1", "--columns", "20:20:1", "oiml-table", "VI"},
-     ";20\n700;-\n",
+     "# OIML R 22 table VI: p [% mass], strength by mass from true density and temperature, "
+     "coefficients official\n;20\n700;-\n",
      "",
      0},
 };
@@ -418,8 +425,12 @@ TEST(WholeTable, DefaultGridHasEveryRowAndTemperature) {
   const ProgramRun run = RunCalc({"oiml-table", "II"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 102u);  // the header, q = 0..100
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 103u);  // the title, the header, q = 0..100
+  EXPECT_EQ(lines[0],
+            "# OIML R 22 table II: rho [kg/m3], density from strength by volume and temperature, "
+            "coefficients official");
+  lines.erase(lines.begin());
   const std::vector<std::string> header = Cells(lines[0]);
   ASSERT_EQ(header.size(), 62u);  // the empty corner, t = -20..40
   EXPECT_EQ(header[0], "");
@@ -448,8 +459,10 @@ TEST_P(CellAgreement, EachCellIsWhatOimlPrints) {
   arguments.insert(arguments.end(), {"oiml-table", sample.table});
   const ProgramRun run = RunCalc(arguments);
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_GE(lines.size(), 2u);
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 3u);
+  ASSERT_TRUE(lines[0].starts_with("# OIML R 22 table ")) << lines[0];
+  lines.erase(lines.begin());  // the title
   const std::vector<std::string> header = Cells(lines[0]);
   const bool twoArguments = sample.twoArguments;
   // The options that `oiml` takes too; the grids are oiml-table's own.

@@ -130,15 +130,12 @@ const Case usageErrors[] = {
      "",
      "destimer-calc: unknown option '--precision'\n" + TryHelp,
      2},
-    {"DecimalCommaIsForTheTableOnly",
-     {"--decimal-comma", "density", "40", "20"},
-     "",
-     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
-     2},
     {"DecimalCommaWithoutACommand",
      {"--decimal-comma"},
      "",
-     "destimer-calc: --decimal-comma is an option of table and oiml-table only\n" + TryHelp,
+     "destimer-calc: --decimal-comma is an option of the page commands, oiml, the mixing "
+     "commands, ttb-proof, batch, table and oiml-table only\n" +
+         TryHelp,
      2},
     {"DecimalCommaTakesNoValue",
      {"--decimal-comma=yes", "table"},
@@ -428,7 +425,9 @@ TEST(Table, WithDecimalCommasHasTheSameCells) {
 
 TEST(Help, ListsTheOptionsAndTheMaterials) {
   const ProgramRun run = RunCalc({"--help"});
-  EXPECT_THAT(run.out, HasSubstr("\n  --decimal-comma  table oiml-table: "));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr("\n  --decimal-comma  COMMAND oiml MIXING ttb-proof batch table oiml-table: "));
   EXPECT_THAT(run.out, HasSubstr("\n  pycnometer: Iný 0.0, Kremenné 0.0000016, Simax 0.0000088, "
                                  "Sial 0.000013,\n        Neutral 0.000017, KS 0.000024, Unihost "
                                  "0.000027\n"));
@@ -466,14 +465,20 @@ const std::string mixedAnswers =
     "error: water-density takes 1 argument: temperature[°C]\n"
     "error: unknown command 'foo'\n"
     "error: line holds a NUL byte\n"
-    "error: line is not UTF-8 text\n"
+    // Its first byte beyond ASCII is no UTF-8: the line is read as Windows-1250, where 0xFF is
+    // U+02D9, no number.
+    "error: Chybne zadané vstupné údaje\n"
     "999.97\t0.00100003\n"
     "-0.00\n";
+
+const std::string mixedNote =
+    "destimer-calc: line 12 is not UTF-8 text: the input is read as Windows-1250 from there on "
+    "(--encoding chooses)\n";
 
 TEST(Batch, AnswersEveryLineAndFailsWhenOneFailed) {
   const ProgramRun run = RunCalc({"batch"}, mixedBatch);
   EXPECT_EQ(run.out, mixedAnswers);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, mixedNote);
   EXPECT_EQ(run.status, 1);
 }
 
@@ -511,7 +516,7 @@ TEST(Batch, ReadsANamedFile) {
   const ProgramRun run = RunCalc({"batch", path});
   std::remove(path.c_str());
   EXPECT_EQ(run.out, mixedAnswers);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, mixedNote);
   EXPECT_EQ(run.status, 1);
 }
 
