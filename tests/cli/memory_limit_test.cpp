@@ -67,28 +67,28 @@ TEST(MemoryLimit, EndsWithAMessageAndWholeAnswersNeverAnAbort) {
   const std::string message =
       "destimer-calc: out of memory; the answers stop before the line that ran out (fewer --jobs "
       "need less)\n";
-  struct Row {
-    const char* options;
-    long kilobytes;
-    bool mustRunOut;  // far too little for the first chunk: the message, not the answers
-  };
-  const Row rows[] = {{"--jobs 24", 40'000, true},      {"--jobs 64", 40'000, true},
-                      {"--jobs 24", 200'000, false},    {"--jobs 64", 500'000, false},
-                      {"--jobs 256", 1'000'000, false}, {"--jobs 256", 2'000'000, false}};
-  for (const Row& row : rows) {
-    const Limited run = RunLimited(row.options, input, row.kilobytes);
-    const std::string name = std::string(row.options) + " in " + std::to_string(row.kilobytes);
-    if (run.status == 0) {
-      EXPECT_FALSE(row.mustRunOut) << name;
-      EXPECT_EQ(run.out, unlimited.out) << name;
-      continue;
+  // Between a limit that lets no worker start (one thread answers all) and one that holds every
+  // stack, some limit starts workers and leaves their allocations too little: which one depends
+  // on the machine, so a range of limits is tried, and at least one must run out.
+  int ranOut = 0;
+  for (const char* jobs : {"--jobs 24", "--jobs 256"}) {
+    for (const long kilobytes :
+         {40'000L, 60'000L, 100'000L, 200'000L, 300'000L, 500'000L, 1'000'000L, 2'000'000L}) {
+      const Limited run = RunLimited(jobs, input, kilobytes);
+      const std::string name = std::string(jobs) + " in " + std::to_string(kilobytes) + " kB";
+      if (run.status == 0) {
+        EXPECT_EQ(run.out, unlimited.out) << name;
+        continue;
+      }
+      ++ranOut;
+      EXPECT_EQ(run.status, 2) << name << ": " << run.err;
+      EXPECT_EQ(run.err, message) << name;
+      // The answers that came are the first ones, whole lines.
+      EXPECT_EQ(unlimited.out.substr(0, run.out.size()), run.out) << name;
+      EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << name;
     }
-    EXPECT_EQ(run.status, 2) << name << ": " << run.err;
-    EXPECT_EQ(run.err, message) << name;
-    // The answers that came are the first ones, whole lines.
-    EXPECT_EQ(unlimited.out.substr(0, run.out.size()), run.out) << name;
-    EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << name;
   }
+  EXPECT_GT(ranOut, 0) << "no limit left the workers too little: the test proves nothing here";
 #endif
 }
 

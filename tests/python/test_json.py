@@ -52,13 +52,26 @@ def value_of(text):
 @pytest.fixture(scope="module")
 def golden_json():
     batch = (GOLDEN / "batch.txt").read_bytes()
-    runs = {jobs: run_calc("--json", "--jobs", str(jobs), "batch", stdin=batch) for jobs in (1, 3)}
+    # Read as UTF-8 throughout, as the text answers were made: without --encoding the first line
+    # that is not UTF-8 would switch the rest of the batch to Windows-1250.
+    runs = {
+        jobs: run_calc("--json", "--encoding", "utf-8", "--jobs", str(jobs), "batch", stdin=batch)
+        for jobs in (1, 3)
+    }
     return runs
 
 
 def test_golden_batch_gives_the_text_answers_as_json(golden_json):
     status, out, err = golden_json[1]
-    assert (status, err) == (1, b"")
+    # The one note: where the first byte that is not UTF-8 stands (line and column from 1).
+    for number, line in enumerate((GOLDEN / "batch.txt").read_bytes().split(b"\n"), start=1):
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError as bad:
+            where = f"line {number}, column {bad.start + 1}: byte 0x{line[bad.start]:02X}"
+            break
+    note = f"destimer-calc: {where} is not UTF-8 (the input is read as UTF-8 as --encoding says)\n"
+    assert (status, err.decode()) == (1, note)
     answers = (GOLDEN / "answers.txt").read_text(encoding="utf-8").splitlines()
     objects = parsed(out)
     assert [as_text(answer) for answer in objects] == answers
@@ -147,7 +160,7 @@ def test_any_bytes_in_give_valid_json(given, shown):
 
 def test_refused_batch_lines_are_objects_too():
     batch = b"density \xff 20\ndensity 40 20\nalcoholmeter\x0045 17\n" + b"1" * 5000 + b"\n"
-    code, out, _ = run_calc("--json", "--jobs", "1", "batch", stdin=batch)
+    code, out, _ = run_calc("--json", "--encoding", "utf-8", "--jobs", "1", "batch", stdin=batch)
     assert code == 1
     answers = parsed(out)
     assert [a["command"] for a in answers] == [None, "density", None, None]

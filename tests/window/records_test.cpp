@@ -89,7 +89,7 @@ class TestRecords : public QObject {
                                               "Strana 1B-2 programu Destimer",
                                               "Vstupné údaje",
                                               "Údaj liehomera (0 až 100) % 45,5",
-                                              "Údaj teplomera (0 až 30)°C 17,5",
+                                              "Údaj teplomera (-20 až 40)°C 17,5",
                                               "Výsledky",
                                               "Objemová koncentrácia etanolu pri 20°C v % 46.46"} +
                                       common;
