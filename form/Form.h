@@ -35,7 +35,7 @@ inline constexpr std::string_view ErrorTitle = "Chybne údaje";
 extern const std::string_view AboutTitle;
 extern const std::string_view AboutText;
 
-enum class Icon { none, critical };
+enum class Icon { none, critical, warning };
 
 struct Message {
   std::string title;
@@ -95,6 +95,12 @@ struct Calculated {
   std::string_view outcome;            // "ok", "rejected" or "float-error"
   std::string message;                 // the box's text when it failed
 };
+
+// The boxes of the log of --log (UTF-8 path and the system's reason): a log that cannot be opened
+// (the window computes on without one), and a line that could not be appended (no further line
+// is logged).
+Message LogUnwritableMessage(std::string_view path, std::string_view reason);
+Message LogFailedMessage(std::string_view path, std::string_view reason);
 
 // What an event changed, in the order it happened.
 struct Changes {

@@ -41,4 +41,22 @@ Changes Form::recorded(Changes changes, int page, const Action* action) const {
   return changes;
 }
 
+namespace {
+constexpr std::string_view LogTitle = "Záznam výpočtov";
+}
+
+Message LogUnwritableMessage(std::string_view path, std::string_view reason) {
+  return {std::string(LogTitle),
+          "Do súboru „" + std::string(path) + "“ nemožno zapisovať záznam výpočtov (" +
+              std::string(reason) + "). Výpočty pokračujú bez záznamu.",
+          Icon::warning};
+}
+
+Message LogFailedMessage(std::string_view path, std::string_view reason) {
+  return {std::string(LogTitle),
+          "Výpočet sa nepodarilo zapísať do záznamu „" + std::string(path) + "“ (" +
+              std::string(reason) + "). Ďalšie výpočty sa nezaznamenajú.",
+          Icon::warning};
+}
+
 }  // namespace destimer::form

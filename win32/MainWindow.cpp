@@ -82,7 +82,9 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
 
   showMessage = [this](const std::wstring& title, const std::wstring& text, form::Icon icon) {
     MessageBoxW(hwnd_, text.c_str(), title.c_str(),
-                MB_OK | (icon == form::Icon::critical ? MB_ICONERROR : 0));
+                MB_OK | (icon == form::Icon::critical  ? MB_ICONERROR
+                         : icon == form::Icon::warning ? MB_ICONWARNING
+                                                       : 0));
   };
   openPopupMenu = [this](HMENU menu, POINT at) {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_,
@@ -657,6 +659,8 @@ void MainWindow::apply(const form::Changes& changes) {
     GetWindowRect(Control(changes.popupAt), &button);
     openPopupMenu(popup_, POINT{button.left, button.bottom});
   }
+  // Logged once the fields show the results, before the box a failed calculation brings.
+  if (changes.calculated) recordCalculation(*changes.calculated);
   if (const auto& message = changes.message)
     showMessage(Wide(message->title), Wide(message->text), message->icon);
   if (changes.exportTable) exportTable(*changes.exportTable);

@@ -27,6 +27,7 @@
 
 #include "form/Form.h"
 #include "form/TableExport.h"
+#include "record/log_file.h"
 
 namespace destimer::win32 {
 
@@ -85,6 +86,11 @@ class MainWindow {
   std::function<std::wstring(const std::wstring& title, const std::wstring& suggestedFile)>
       askSaveFileName;
 
+  // --log FILE (UTF-8; win32/Records.cpp): every calculation the window shows is logged into
+  // `path`. A log that cannot be written is said in one box, and the window computes on without
+  // it; so is a line that cannot be appended, after which nothing more is logged.
+  void StartLog(const std::string& path);
+
  private:
   enum class Role { heading, label, input, result, list, pick, button };
   struct Part {
@@ -113,6 +119,7 @@ class MainWindow {
   void stepPage(int step);
   void apply(const form::Changes& changes);
   void exportTable(const form::ExportRequest& request);
+  void recordCalculation(const form::Calculated& calculation);
   void drawPick(const DRAWITEMSTRUCT& item) const;
 
   form::Form model_;
@@ -135,6 +142,8 @@ class MainWindow {
   std::unordered_map<std::string, std::vector<const char*>> unbuiltLists_;
   std::unordered_map<std::string, int> unbuiltSelections_;
   std::unordered_map<std::string, bool> unbuiltEnabled_;
+  std::unique_ptr<record::LogFile> log_;
+  std::string logPath_;
   bool applying_ = false;
   bool quitOnDestroy_ = true;
   int exitStatus_ = 0;

@@ -68,6 +68,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   // The hidden pages are built once the first frame is on screen (RunMessageLoop).
   destimer::win32::MainWindow window(set, destimer::win32::MainWindow::Build::frontPageOnly);
   window.Show(showCommand);
+  if (const std::optional<std::string> log = destimer::LogFromArguments(pointers))
+    window.StartLog(*log);
   if (destimer::win32::ReportFirstFrame(window.Handle())) return 0;
   return destimer::win32::RunMessageLoop(window);
 }

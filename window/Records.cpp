@@ -21,7 +21,6 @@
 namespace destimer {
 namespace {
 
-constexpr std::string_view LogTitle = "Záznam výpočtov";
 constexpr std::string_view ProtocolTitle = "Protokol";
 
 QString Qt(std::string_view text) {
@@ -58,11 +57,8 @@ void TForm1::startLog(const QString& path) {
   log_ = record::LogFile::Open(Utf8(path), error);
   logPath_ = path;
   if (!log_) {
-    showMessage(Qt(LogTitle),
-                QStringLiteral("Do súboru „%1“ nemožno zapisovať záznam výpočtov (%2). "
-                               "Výpočty pokračujú bez záznamu.")
-                    .arg(path, Qt(error)),
-                QMessageBox::Warning);
+    const form::Message box = form::LogUnwritableMessage(Utf8(path), error);
+    showMessage(Qt(box.title), Qt(box.text), QMessageBox::Warning);
   }
 }
 
@@ -108,11 +104,8 @@ void TForm1::recordCalculation(const form::Calculated& calculation) {
   std::string error;
   if (log_->Append(record::LineBody(logged, record::UtcTimeNow(), DESTIMER_VERSION), error)) return;
   log_.reset();
-  showMessage(Qt(LogTitle),
-              QStringLiteral("Výpočet sa nepodarilo zapísať do záznamu „%1“ (%2). "
-                             "Ďalšie výpočty sa nezaznamenajú.")
-                  .arg(logPath_, Qt(error)),
-              QMessageBox::Warning);
+  const form::Message box = form::LogFailedMessage(Utf8(logPath_), error);
+  showMessage(Qt(box.title), Qt(box.text), QMessageBox::Warning);
 }
 
 void TForm1::createProtocolMenu() {

@@ -24,7 +24,7 @@
 namespace destimer::cli::test {
 namespace {
 
-std::string Read(const std::string& path) {
+[[maybe_unused]] std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -38,7 +38,8 @@ struct Limited {
 };
 
 // destimer-calc OPTIONS batch FILE with the address space limited to `kilobytes`.
-Limited RunLimited(const std::string& options, const std::string& input, long kilobytes) {
+[[maybe_unused]] Limited RunLimited(const std::string& options, const std::string& input,
+                                    long kilobytes) {
   char folder[] = "/tmp/destimer-limit-XXXXXX";
   EXPECT_NE(::mkdtemp(folder), nullptr);
   const std::string base(folder);
