@@ -92,12 +92,15 @@ TEST_F(Log, EveryCalculationIsAChainedLine) {
   };
   EXPECT_TRUE(has(logged[0], "\"program\":\"destimer\"")) << logged[0];
   EXPECT_TRUE(has(logged[0], "\"coefficients\":\"official\"")) << logged[0];
-  EXPECT_TRUE(has(logged[0], "\"page\":\"1B-2\",\"inputs\":[\"45,5\",\"17,5\"],"
-                             "\"results\":[\"46.46\"],\"outcome\":\"ok\"")) << logged[0];
+  EXPECT_TRUE(has(logged[0],
+                  "\"page\":\"1B-2\",\"inputs\":[\"45,5\",\"17,5\"],"
+                  "\"results\":[\"46.46\"],\"outcome\":\"ok\""))
+      << logged[0];
   EXPECT_TRUE(has(logged[1], "\"page\":\"Riedenie\",\"inputs\":[\"100\",\"96\",\"40\"]"))
       << logged[1];
-  EXPECT_TRUE(has(logged[2], "\"results\":[],\"outcome\":\"rejected\",\"message\":\"" +
-                                 boxes[0].text + "\"")) << logged[2];
+  EXPECT_TRUE(has(logged[2],
+                  "\"results\":[],\"outcome\":\"rejected\",\"message\":\"" + boxes[0].text + "\""))
+      << logged[2];
   std::ifstream in(file, std::ios::binary);
   const record::Verdict verdict = record::VerifyLog(in);
   EXPECT_EQ(verdict.lines, 3u);
