@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,7 +41,11 @@ class Log : public ::testing::Test {
       boxes.push_back({Utf8(text), icon});
     };
   }
-  ~Log() override { std::filesystem::remove_all(folder); }
+  ~Log() override {
+    // Windows removes no file that is open: the window closes its log first.
+    owned.reset();
+    std::filesystem::remove_all(folder);
+  }
 
   void clickTab(int page) {
     SendMessageW(window.TabControl(), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
@@ -67,7 +72,8 @@ class Log : public ::testing::Test {
     return read;
   }
 
-  MainWindow window{OfficialCoefficients};
+  std::unique_ptr<MainWindow> owned = std::make_unique<MainWindow>(OfficialCoefficients);
+  MainWindow& window = *owned;
   std::filesystem::path folder;
   std::vector<Box> boxes;
 };
@@ -112,7 +118,7 @@ TEST_F(Log, AnUnwritableLogIsSaidOnceAndTheWindowComputesOn) {
   window.StartLog(Utf8((folder / L"missing" / L"log.jsonl").wstring()));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, form::Icon::warning);
-  EXPECT_EQ(boxes[0].text.rfind("Do s\u00fab\u00f3ru \u201e", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.rfind("Do súboru „", 0), 0u) << boxes[0].text;
   alcoholmeter(L"45,5", L"17,5");
   EXPECT_EQ(text("Edit36"), "46.46");
   EXPECT_EQ(boxes.size(), 1u);
