@@ -44,24 +44,27 @@ namespace {
   return sum;
 }
 
-inline double TermB(const DensityCoefficients& set, double t) {
+// The powers of t - 20 and the second sum, which every density at one temperature shares.
+DensityTemperature TemperatureTerms(const DensityCoefficients& set, double t) {
+  DensityTemperature terms{};
   const double d = FromReference(t);
-  double sum = 0;
+  terms.difference = d;
   double power = 1;  // d^k
+  double sum = 0;
   for (int k = 1; k <= 6; ++k) {
     power = static_cast<double>(static_cast<long double>(power) * d);
+    if (k <= 5) terms.powers[k] = power;
     sum = static_cast<double>(static_cast<long double>(power) * set.B[k] + sum);
   }
-  return sum;
+  terms.sumB = sum;
+  return terms;
 }
 
-inline double TermC(const DensityCoefficients& set, double w, double t) {
-  const double d = FromReference(t);
+inline double TermC(const DensityCoefficients& set, double w, const DensityTemperature& terms) {
   double sum = 0;
-  double temperaturePower = 1;  // d^i
   for (int i = 1; i <= 5; ++i) {
-    temperaturePower = static_cast<double>(static_cast<long double>(temperaturePower) * d);
-    double fractionPower = 1;  // w^j
+    const double temperaturePower = terms.powers[i];  // d^i
+    double fractionPower = 1;                          // w^j
     for (int j = 1; j <= set.CRowLength[i]; ++j) {
       fractionPower = static_cast<double>(static_cast<long double>(fractionPower) * w);
       const long double p = static_cast<long double>(fractionPower) * set.C[i][j];
@@ -71,26 +74,45 @@ inline double TermC(const DensityCoefficients& set, double w, double t) {
   return sum;
 }
 
-inline double Density(const DensityCoefficients& set, double w, double t) {
+inline double Density(const DensityCoefficients& set, double w, const DensityTemperature& terms) {
   // At 20 degrees C (where every conversion between mass fraction and volume concentration looks)
   // each temperature power is +0, and so is each sum of products with it, as long as the powers of
   // w are finite, which a finite first sum shows: the two temperature sums are exactly +0 then.
   // They are not evaluated; adding +0 keeps the sign rules of the full sum.
   const double a = TermA(set, w);
-  const bool temperatureSumsVanish = FromReference(t) == 0 && std::isfinite(a);
+  const bool temperatureSumsVanish = terms.difference == 0 && std::isfinite(a);
   const long double s1 = static_cast<long double>(a) + set.A[1];
-  const long double s2 = (temperatureSumsVanish ? 0.0 : TermB(set, t)) + s1;
-  const double c = temperatureSumsVanish ? 0.0 : TermC(set, w, t);
+  const long double s2 = (temperatureSumsVanish ? 0.0 : terms.sumB) + s1;
+  const double c = temperatureSumsVanish ? 0.0 : TermC(set, w, terms);
   return static_cast<double>(c + s2);
+}
+
+// The temperature terms at 20 degrees C without evaluating them: d = +0 makes every power +0
+// and the second sum +0 (each product is a signed zero, and -0 + +0 is +0).
+const DensityTemperature AtReference{};
+
+inline double Density(const DensityCoefficients& set, double w, double t) {
+  const double d = FromReference(t);
+  return Density(set, w, d == 0 ? AtReference : TemperatureTerms(set, t));
 }
 
 }  // namespace
 
 double DensityTermA(const DensityCoefficients& set, double w) { return TermA(set, w); }
-double DensityTermB(const DensityCoefficients& set, double t) { return TermB(set, t); }
-double DensityTermC(const DensityCoefficients& set, double w, double t) { return TermC(set, w, t); }
+double DensityTermB(const DensityCoefficients& set, double t) {
+  return TemperatureTerms(set, t).sumB;
+}
+double DensityTermC(const DensityCoefficients& set, double w, double t) {
+  return TermC(set, w, TemperatureTerms(set, t));
+}
 double MixtureDensity(const DensityCoefficients& set, double w, double t) {
   return Density(set, w, t);
+}
+DensityTemperature DensityTemperatureAt(const DensityCoefficients& set, double t) {
+  return TemperatureTerms(set, t);
+}
+double MixtureDensity(const DensityCoefficients& set, double w, const DensityTemperature& terms) {
+  return Density(set, w, terms);
 }
 
 double MassFractionFromVolume(const DensityCoefficients& set, double volumeConcentration) {

@@ -65,52 +65,88 @@ long double Bisect(Below below, Known known = {}) {
   return (low + high) / 2;
 }
 
+// Where the last root of an inverse was, and how steep g was there: a table asks for neighbouring
+// roots cell after cell, so one Newton step from the last root brackets the next one closely.
+struct Hint {
+  long double p = 50;
+  long double slope = 0;  // dg/dp; 0 when unknown
+};
+
 // The root of g, falling from g(0) = g0 > 0 to g(100) = g100 <= 0, to within InverseMargin, by
 // the Illinois method; below(p) is g(p) > 0. Returns where below is known, or nothing when the
-// margin's ends do not confirm it.
+// margin's ends do not confirm it. `hint` is read first (if it has a slope) and then updated: the
+// bracket only ever shrinks to points where g was evaluated, so the answer does not depend on it.
 template <typename G>
-Known Bracket(G g, long double g0, long double g100) {
+Known Bracket(G g, long double g0, long double g100, Hint& hint) {
   long double low = 0;
   long double high = 100;
+  // The last two evaluations, for the slope handed to the next call.
+  long double lastP = 0, lastG = g0, previousP = 100, previousG = g100;
+  auto evaluate = [&](long double p) {
+    const long double gp = g(p);
+    previousP = lastP;
+    previousG = lastG;
+    lastP = p;
+    lastG = gp;
+    if (gp > 0) {
+      low = p;
+      g0 = gp;
+    } else {
+      high = p;
+      g100 = gp;
+    }
+    return gp;
+  };
+  if (hint.slope < 0 && hint.p > low && hint.p < high) {
+    const long double g1 = evaluate(hint.p);
+    const long double newton = hint.p - g1 / hint.slope;
+    if (newton > low && newton < high) evaluate(newton);
+  }
   int side = 0;  // which end moved last: -1 low, +1 high
   for (int step = 0; step < 60 && high - low > InverseMargin; ++step) {
     long double p = high - g100 * (high - low) / (g100 - g0);
     if (!(p > low && p < high)) p = (low + high) / 2;
-    const long double gp = g(p);
-    if (gp > 0) {
-      low = p;
-      g0 = gp;
-      if (side == -1) g100 /= 2;
+    const long double g1 = g0;
+    const long double g2 = g100;
+    if (evaluate(p) > 0) {
+      if (side == -1) g100 = g2 / 2;
       side = -1;
     } else {
-      high = p;
-      g100 = gp;
-      if (side == +1) g0 /= 2;
+      if (side == +1) g0 = g1 / 2;
       side = +1;
     }
   }
+  hint.p = (low + high) / 2;
+  const long double slope = (lastG - previousG) / (lastP - previousP);
+  hint.slope = std::isfinite(slope) && slope < 0 ? slope : 0;
   const Known known{low - InverseMargin, high + InverseMargin};
   if (known.low > 0 && !(g(known.low) > 0)) return {};
   if (known.high < 100 && g(known.high) > 0) return {};
   return known;
 }
 
-// The formula at the double w of p, evaluated once for each w: the last bisection steps share it.
+// The formula at t, with the terms of t formed once, at the double w of p, evaluated once for each
+// w: the last bisection steps share it.
 class DensityOfW {
  public:
-  DensityOfW(const DensityCoefficients& set, double t) : set_(set), t_(t) {}
+  DensityOfW(const DensityCoefficients& set, double t)
+      : set_(set), terms_(DensityTemperatureAt(set, t)) {}
+  // DensityAt(set, p, t), bit for bit.
+  double At(long double p) const {
+    return MixtureDensity(set_, static_cast<double>(p * PercentToFraction), terms_);
+  }
   double operator()(long double p) {
     const double w = static_cast<double>(p * PercentToFraction);
     if (w != w_) {
       w_ = w;
-      density_ = MixtureDensity(set_, w, t_);
+      density_ = MixtureDensity(set_, w, terms_);
     }
     return density_;
   }
 
  private:
   const DensityCoefficients& set_;
-  double t_;
+  DensityTemperature terms_;
   double w_ = -1;
   double density_ = 0;
 };
@@ -128,8 +164,9 @@ long double MassStrengthOf(const DensityCoefficients& set, long double q) {
   DensityOfW density(set, ReferenceTemperature);
   // DensityAt(set, p, 20) / 789.24 * p, as VolumeStrength computes it.
   auto below = [&](long double p) { return density(p) / EthanolDensityAt20 * p < q; };
+  Hint hint;
   const Known known =
-      Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q, q - q100);
+      Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q, q - q100, hint);
   const long double p = Bisect(below, known);
   lastSet = &set;
   lastQ = q;
@@ -141,16 +178,20 @@ long double MassStrengthOf(const DensityCoefficients& set, long double q) {
 std::optional<long double> MassStrengthAt(const DensityCoefficients& set, long double rho,
                                           double t) {
   if (!IsTemperature(t)) return std::nullopt;
-  const double water = DensityAt(set, 0, t);
-  const double ethanol = DensityAt(set, 100, t);
+  DensityOfW density(set, t);
+  const double water = density.At(0);
+  const double ethanol = density.At(100);
   if (!(rho <= water && rho >= ethanol)) return std::nullopt;
   if (rho == water) return 0;
   if (rho == ethanol) return 100;
   // The density falls as p grows: a denser mixture than rho lies below the root.
-  DensityOfW density(set, t);
   auto denser = [&](long double p) { return density(p) > rho; };
-  const Known known = Bracket([&](long double p) { return DensityAt(set, p, t) - rho; },
-                              water - rho, ethanol - rho);
+  thread_local const DensityCoefficients* hintSet = nullptr;
+  thread_local Hint hint;
+  if (hintSet != &set) hint = {};
+  hintSet = &set;
+  const Known known = Bracket([&](long double p) { return density.At(p) - rho; }, water - rho,
+                              ethanol - rho, hint);
   return Bisect(denser, known);
 }
 

@@ -74,6 +74,17 @@ double DensityTermC(const DensityCoefficients& set, double w, double t);
 // No range test and no failure; 998.20123 at w = 0 and t = 20 (with either set).
 double MixtureDensity(const DensityCoefficients& set, double w, double t);
 
+// The parts of the formula that depend on t alone: t - 20 narrowed, its powers 1..5 and the second
+// sum. MixtureDensity(set, w, DensityTemperatureAt(set, t)) is MixtureDensity(set, w, t) bit for
+// bit, without forming them again: the inverse tables evaluate some 30 densities at each t.
+struct DensityTemperature {
+  double difference = 0;  // t - 20
+  double powers[6] = {};  // powers[i] = difference^i for i = 1..5
+  double sumB = 0;        // sum(k=1..6) B_k (t-20)^k
+};
+DensityTemperature DensityTemperatureAt(const DensityCoefficients& set, double t);
+double MixtureDensity(const DensityCoefficients& set, double w, const DensityTemperature& terms);
+
 // Mass fraction in % from the volume concentration at 20 degrees Celsius in % (0..100, tested by
 // every caller), by the fixed-point iteration w = phi * rho(1, 20) / rho(w, 20) to within 0.001 %.
 // rho(1, 20) is the set's ethanolDensityOfFormula.

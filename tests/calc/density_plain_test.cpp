@@ -87,6 +87,9 @@ TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
         << w << ' ' << t;
     ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, t), PlainDensity(w, t)))
         << w << ' ' << t;
+    const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, t);
+    ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, terms), PlainDensity(w, t)))
+        << w << ' ' << t;
   }
 }
 
