@@ -64,7 +64,7 @@ inline double TermC(const DensityCoefficients& set, double w, const DensityTempe
   double sum = 0;
   for (int i = 1; i <= 5; ++i) {
     const double temperaturePower = terms.powers[i];  // d^i
-    double fractionPower = 1;                          // w^j
+    double fractionPower = 1;                         // w^j
     for (int j = 1; j <= set.CRowLength[i]; ++j) {
       fractionPower = static_cast<double>(static_cast<long double>(fractionPower) * w);
       const long double p = static_cast<long double>(fractionPower) * set.C[i][j];
@@ -97,6 +97,49 @@ inline double Density(const DensityCoefficients& set, double w, double t) {
 }
 
 }  // namespace
+
+DensityErrorBound DensityErrorBoundAt(const DensityCoefficients& set, double w,
+                                      const DensityTemperature& terms) {
+  // Each product or sum narrowed to double through extended precision errs by at most
+  // 2^-53 + 2^-64 of its size; a power w^n carries n such errors, a product with a coefficient one
+  // more, and its addition to the partial sum one more again. The bound adds them all up, the
+  // partial sums' roundings too, with their sizes taken from a plain evaluation; the 1.01 covers
+  // what that plain evaluation and the summing of the bound may themselves err by.
+  constexpr double unit = 0x1p-53 + 0x1p-64;
+  double error = 0;
+  double slope = 0;
+  double sum = 0;
+  double power = 1;  // w^(k-2), then w^(k-1)
+  for (int k = 2; k <= 12; ++k) {
+    slope += (k - 1) * set.A[k] * power;
+    power *= w;
+    const double term = set.A[k] * power;
+    sum += term;
+    error += (k + 1) * std::fabs(term) + std::fabs(sum);
+  }
+  const double s1 = sum + set.A[1];
+  const double s2 = terms.sumB + s1;
+  error += std::fabs(s1) + std::fabs(s2);
+  for (int k = 1; k <= 6; ++k) {
+    const double difference = terms.difference;
+    double dk = 1;
+    for (int n = 0; n < k; ++n) dk *= difference;
+    error += (k + 2) * std::fabs(set.B[k] * dk) + std::fabs(terms.sumB);
+  }
+  double c = 0;
+  for (int i = 1; i <= 5; ++i) {
+    double fractionPower = 1;  // w^(j-1), then w^j
+    for (int j = 1; j <= set.CRowLength[i]; ++j) {
+      slope += j * set.C[i][j] * fractionPower * terms.powers[i];
+      fractionPower *= w;
+      const double term = set.C[i][j] * fractionPower * terms.powers[i];
+      c += term;
+      error += (i + j + 3) * std::fabs(term) + std::fabs(c);
+    }
+  }
+  error += std::fabs(c + s2);
+  return {1.01 * unit * error, slope};
+}
 
 double DensityTermA(const DensityCoefficients& set, double w) { return TermA(set, w); }
 double DensityTermB(const DensityCoefficients& set, double t) {

@@ -76,8 +76,8 @@ struct Hint {
 // the Illinois method; below(p) is g(p) > 0. Returns where below is known, or nothing when the
 // margin's ends do not confirm it. `hint` is read first (if it has a slope) and then updated: the
 // bracket only ever shrinks to points where g was evaluated, so the answer does not depend on it.
-template <typename G>
-Known Bracket(G g, long double g0, long double g100, Hint& hint) {
+template <typename G, typename MarginAt>
+Known Bracket(G g, long double g0, long double g100, Hint& hint, MarginAt marginAt) {
   long double low = 0;
   long double high = 100;
   // The last two evaluations, for the slope handed to the next call.
@@ -103,7 +103,11 @@ Known Bracket(G g, long double g0, long double g100, Hint& hint) {
     if (newton > low && newton < high) evaluate(newton);
   }
   int side = 0;  // which end moved last: -1 low, +1 high
-  for (int step = 0; step < 60 && high - low > InverseMargin; ++step) {
+  // The margin is taken where the root is known to InverseMargin; the search then goes on until the
+  // bracket is no wider than the margin, so that the bisection's share stays small.
+  long double margin = InverseMargin;
+  bool marginTaken = false;
+  for (int step = 0; step < 100 && high - low > margin; ++step) {
     long double p = high - g100 * (high - low) / (g100 - g0);
     if (!(p > low && p < high)) p = (low + high) / 2;
     const long double g1 = g0;
@@ -115,11 +119,15 @@ Known Bracket(G g, long double g0, long double g100, Hint& hint) {
       if (side == +1) g0 = g1 / 2;
       side = +1;
     }
+    if (!marginTaken && high - low <= InverseMargin) {
+      margin = marginAt((low + high) / 2);
+      marginTaken = true;
+    }
   }
   hint.p = (low + high) / 2;
   const long double slope = (lastG - previousG) / (lastP - previousP);
   hint.slope = std::isfinite(slope) && slope < 0 ? slope : 0;
-  const Known known{low - InverseMargin, high + InverseMargin};
+  const Known known{low - margin, high + margin};
   if (known.low > 0 && !(g(known.low) > 0)) return {};
   if (known.high < 100 && g(known.high) > 0) return {};
   return known;
@@ -134,6 +142,16 @@ class DensityOfW {
   // DensityAt(set, p, t), bit for bit.
   double At(long double p) const {
     return MixtureDensity(set_, static_cast<double>(p * PercentToFraction), terms_);
+  }
+  // How far from a root near p (in % by mass) the computed density may still rise and fall by its
+  // roundings: twice the widest such stretch the error bound allows, and a few doubles w for the
+  // rounding of p to w; never more than InverseMargin, which holds everywhere (measured).
+  long double FlickerMargin(long double p) const {
+    const double w = static_cast<double>(p * PercentToFraction);
+    const DensityErrorBound bound = DensityErrorBoundAt(set_, w, terms_);
+    const long double stretch = 2 * bound.error / std::fabs(static_cast<long double>(bound.slope));
+    const long double margin = 100 * (2 * stretch + 4 * (std::nextafter(w, 2.0) - w));
+    return margin < InverseMargin ? margin : InverseMargin;
   }
   double operator()(long double p) {
     const double w = static_cast<double>(p * PercentToFraction);
@@ -165,8 +183,8 @@ long double MassStrengthOf(const DensityCoefficients& set, long double q) {
   // DensityAt(set, p, 20) / 789.24 * p, as VolumeStrength computes it.
   auto below = [&](long double p) { return density(p) / EthanolDensityAt20 * p < q; };
   Hint hint;
-  const Known known =
-      Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q, q - q100, hint);
+  const Known known = Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q,
+                              q - q100, hint, [](long double) { return InverseMargin; });
   const long double p = Bisect(below, known);
   lastSet = &set;
   lastQ = q;
@@ -190,8 +208,9 @@ std::optional<long double> MassStrengthAt(const DensityCoefficients& set, long d
   thread_local Hint hint;
   if (hintSet != &set) hint = {};
   hintSet = &set;
-  const Known known = Bracket([&](long double p) { return density.At(p) - rho; }, water - rho,
-                              ethanol - rho, hint);
+  const Known known =
+      Bracket([&](long double p) { return density.At(p) - rho; }, water - rho, ethanol - rho, hint,
+              [&](long double p) { return density.FlickerMargin(p); });
   return Bisect(denser, known);
 }
 

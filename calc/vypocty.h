@@ -85,6 +85,18 @@ struct DensityTemperature {
 DensityTemperature DensityTemperatureAt(const DensityCoefficients& set, double t);
 double MixtureDensity(const DensityCoefficients& set, double w, const DensityTemperature& terms);
 
+// How far MixtureDensity(set, w, terms) may lie from the formula evaluated exactly with the same
+// powers of t - 20 (kg/m3), from the roundings of its powers, products and partial sums, each at
+// most half a unit of the double it is narrowed to; and the formula's slope d(rho)/dw there
+// (kg/m3 per unit of w). Within 2 * error / |slope| of a root the computed density may rise and
+// fall by its roundings; beyond that it falls as the formula does. w in 0..1, t in -20..40.
+struct DensityErrorBound {
+  double error = 0;
+  double slope = 0;
+};
+DensityErrorBound DensityErrorBoundAt(const DensityCoefficients& set, double w,
+                                      const DensityTemperature& terms);
+
 // Mass fraction in % from the volume concentration at 20 degrees Celsius in % (0..100, tested by
 // every caller), by the fixed-point iteration w = phi * rho(1, 20) / rho(w, 20) to within 0.001 %.
 // rho(1, 20) is the set's ethanolDensityOfFormula.
