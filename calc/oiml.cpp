@@ -65,29 +65,30 @@ long double Bisect(Below below, Known known = {}) {
   return (low + high) / 2;
 }
 
-// Where the last root of an inverse was, and how steep g was there: a table asks for neighbouring
-// roots cell after cell, so one Newton step from the last root brackets the next one closely.
+// Where the last root of an inverse was: a table asks for neighbouring roots cell after cell, so
+// Newton steps from the last root find the next one in a few evaluations.
 struct Hint {
-  long double p = 50;
-  long double slope = 0;  // dg/dp; 0 when unknown
+  long double p = 0;
+  bool known = false;
 };
 
-// The root of g, falling from g(0) = g0 > 0 to g(100) = g100 <= 0, to within InverseMargin, by
-// the Illinois method; below(p) is g(p) > 0. Returns where below is known, or nothing when the
-// margin's ends do not confirm it. `hint` is read first (if it has a slope) and then updated: the
-// bracket only ever shrinks to points where g was evaluated, so the answer does not depend on it.
+// How far below(p) may flicker from a root near p, and g's slope dg/dp there (0 when unknown).
+struct Margin {
+  long double width = 0;
+  long double slope = 0;
+};
+
+// The root of g, falling from g(0) = g0 > 0 to g(100) = g100 <= 0, to within a margin, by
+// Newton's steps from the hint (where marginAt gives a slope) and then the Illinois method;
+// below(p) is g(p) > 0. Returns where below is known, or nothing when the margin's ends do not
+// confirm it. Every evaluation only narrows the bracket [low, high], which always holds a sign
+// change of g, so the answer does not depend on the hint; the hint is updated.
 template <typename G, typename MarginAt>
 Known Bracket(G g, long double g0, long double g100, Hint& hint, MarginAt marginAt) {
   long double low = 0;
   long double high = 100;
-  // The last two evaluations, for the slope handed to the next call.
-  long double lastP = 0, lastG = g0, previousP = 100, previousG = g100;
   auto evaluate = [&](long double p) {
     const long double gp = g(p);
-    previousP = lastP;
-    previousG = lastG;
-    lastP = p;
-    lastG = gp;
     if (gp > 0) {
       low = p;
       g0 = gp;
@@ -97,16 +98,28 @@ Known Bracket(G g, long double g0, long double g100, Hint& hint, MarginAt margin
     }
     return gp;
   };
-  if (hint.slope < 0 && hint.p > low && hint.p < high) {
-    const long double g1 = evaluate(hint.p);
-    const long double newton = hint.p - g1 / hint.slope;
-    if (newton > low && newton < high) evaluate(newton);
+  long double margin = InverseMargin;
+  bool marginTaken = false;
+  if (hint.known) {
+    long double x = hint.p;
+    for (int step = 0; step < 6 && x > low && x < high; ++step) {
+      const Margin here = marginAt(x);
+      if (!(here.slope < 0)) break;
+      const long double move = evaluate(x) / here.slope;
+      x -= move;
+      if (std::fabs(move) < here.width / 4) {
+        // Close enough: a point on either side of x, half a margin away, makes the bracket.
+        if (x - here.width / 2 > low) evaluate(x - here.width / 2);
+        if (x + here.width / 2 < high) evaluate(x + here.width / 2);
+        margin = here.width;
+        marginTaken = true;
+        break;
+      }
+    }
   }
   int side = 0;  // which end moved last: -1 low, +1 high
   // The margin is taken where the root is known to InverseMargin; the search then goes on until the
   // bracket is no wider than the margin, so that the bisection's share stays small.
-  long double margin = InverseMargin;
-  bool marginTaken = false;
   for (int step = 0; step < 100 && high - low > margin; ++step) {
     long double p = high - g100 * (high - low) / (g100 - g0);
     if (!(p > low && p < high)) p = (low + high) / 2;
@@ -120,13 +133,11 @@ Known Bracket(G g, long double g0, long double g100, Hint& hint, MarginAt margin
       side = +1;
     }
     if (!marginTaken && high - low <= InverseMargin) {
-      margin = marginAt((low + high) / 2);
+      margin = marginAt((low + high) / 2).width;
       marginTaken = true;
     }
   }
-  hint.p = (low + high) / 2;
-  const long double slope = (lastG - previousG) / (lastP - previousP);
-  hint.slope = std::isfinite(slope) && slope < 0 ? slope : 0;
+  hint = {(low + high) / 2, true};
   const Known known{low - margin, high + margin};
   if (known.low > 0 && !(g(known.low) > 0)) return {};
   if (known.high < 100 && g(known.high) > 0) return {};
@@ -145,13 +156,15 @@ class DensityOfW {
   }
   // How far from a root near p (in % by mass) the computed density may still rise and fall by its
   // roundings: twice the widest such stretch the error bound allows, and a few doubles w for the
-  // rounding of p to w; never more than InverseMargin, which holds everywhere (measured).
-  long double FlickerMargin(long double p) const {
+  // rounding of p to w; never more than InverseMargin, which holds everywhere (measured). With the
+  // density's slope in kg/m3 per % by mass.
+  Margin FlickerMargin(long double p) const {
     const double w = static_cast<double>(p * PercentToFraction);
     const DensityErrorBound bound = DensityErrorBoundAt(set_, w, terms_);
+    const long double slope = static_cast<long double>(bound.slope) * PercentToFraction;
     const long double stretch = 2 * bound.error / std::fabs(static_cast<long double>(bound.slope));
     const long double margin = 100 * (2 * stretch + 4 * (std::nextafter(w, 2.0) - w));
-    return margin < InverseMargin ? margin : InverseMargin;
+    return {margin < InverseMargin ? margin : InverseMargin, std::isfinite(slope) ? slope : 0};
   }
   double operator()(long double p) {
     const double w = static_cast<double>(p * PercentToFraction);
@@ -183,8 +196,11 @@ long double MassStrengthOf(const DensityCoefficients& set, long double q) {
   // DensityAt(set, p, 20) / 789.24 * p, as VolumeStrength computes it.
   auto below = [&](long double p) { return density(p) / EthanolDensityAt20 * p < q; };
   Hint hint;
-  const Known known = Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q,
-                              q - q100, hint, [](long double) { return InverseMargin; });
+  const Known known =
+      Bracket([&](long double p) { return q - VolumeStrength(set, p); }, q, q - q100, hint,
+              [](long double) {
+                return Margin{InverseMargin, 0};
+              });
   const long double p = Bisect(below, known);
   lastSet = &set;
   lastQ = q;
