@@ -60,6 +60,28 @@ void BM_MixtureDensityWithSet(benchmark::State& state) {
 }
 BENCHMARK(BM_MixtureDensityWithSet);
 
+// One density at a temperature whose terms are formed, against three side by side: what the
+// inverse tables' bisection pays for one step and for two.
+void BM_MixtureDensityAtTemperature(benchmark::State& state) {
+  double w = 0.4;
+  const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, 15);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w);
+    benchmark::DoNotOptimize(MixtureDensity(LegacyCoefficients, w, terms));
+  }
+}
+BENCHMARK(BM_MixtureDensityAtTemperature);
+
+void BM_ThreeMixtureDensities(benchmark::State& state) {
+  std::array<double, 3> w = {0.4, 0.39, 0.41};
+  const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, 15);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w);
+    benchmark::DoNotOptimize(MixtureDensities(LegacyCoefficients, w, terms));
+  }
+}
+BENCHMARK(BM_ThreeMixtureDensities);
+
 // The floor: one Horner evaluation of a polynomial of degree 11 in w plus degree 6 in t and the
 // 36 mixed terms, in extended precision, with no narrowing in between.
 void BM_PlainPolynomialOfTheSameDegree(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // The density of ethanol-water mixtures (the formula of the International Alcoholometric Tables,
 // OIML R 22) and the conversions between mass fraction and volume concentration at 20 degrees C.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -139,6 +140,44 @@ DensityErrorBound DensityErrorBoundAt(const DensityCoefficients& set, double w,
   }
   error += std::fabs(c + s2);
   return {1.01 * unit * error, slope};
+}
+
+std::array<double, 3> MixtureDensities(const DensityCoefficients& set,
+                                       const std::array<double, 3>& w,
+                                       const DensityTemperature& terms) {
+  // The three evaluations step by step side by side: each is a chain of narrowed sums in which
+  // every step waits for the one before, and the processor runs the three chains at once.
+  constexpr int n = 3;
+  double powers[n][12];
+  double a[n] = {0, 0, 0};
+  double power[n] = {1, 1, 1};
+  for (int k = 2; k <= 12; ++k) {
+    for (int m = 0; m < n; ++m) {
+      power[m] = static_cast<double>(static_cast<long double>(power[m]) * w[m]);
+      powers[m][k - 1] = power[m];
+      a[m] = static_cast<double>(static_cast<long double>(power[m]) * set.A[k] + a[m]);
+    }
+  }
+  double c[n] = {0, 0, 0};
+  for (int i = 1; i <= 5; ++i) {
+    const double temperaturePower = terms.powers[i];
+    for (int j = 1; j <= set.CRowLength[i]; ++j) {
+      for (int m = 0; m < n; ++m) {
+        const long double p = static_cast<long double>(powers[m][j]) * set.C[i][j];
+        c[m] = static_cast<double>(temperaturePower * p + c[m]);
+      }
+    }
+  }
+  std::array<double, n> densities{};
+  for (int m = 0; m < n; ++m) {
+    // As Density does, with the third sum formed whether or not it is used.
+    const bool temperatureSumsVanish = terms.difference == 0 && std::isfinite(a[m]);
+    const long double s1 = static_cast<long double>(a[m]) + set.A[1];
+    const long double s2 = (temperatureSumsVanish ? 0.0 : terms.sumB) + s1;
+    densities[static_cast<std::size_t>(m)] =
+        static_cast<double>((temperatureSumsVanish ? 0.0 : c[m]) + s2);
+  }
+  return densities;
 }
 
 double DensityTermA(const DensityCoefficients& set, double w) { return TermA(set, w); }

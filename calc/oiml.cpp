@@ -2,6 +2,7 @@
 // and the way the inverses are solved.
 #include "calc/oiml.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -52,17 +53,25 @@ struct Known {
   long double high = 100;
 };
 
-template <typename Below>
-long double Bisect(Below below, Known known = {}) {
+// `ahead(mid, lower, upper)` is told, before below(mid) is asked inside the margin, the two
+// points the next step may ask; a below that evaluates the formula can evaluate all three at once.
+template <typename Below, typename Ahead>
+long double Bisect(Below below, Known known, Ahead ahead) {
   long double low = 0;
   long double high = 100;
   for (;;) {
     const long double mid = (low + high) / 2;
     if (!(mid > low && mid < high)) break;
-    const bool isBelow = mid <= known.low || (mid < known.high && below(mid));
+    const bool inside = mid > known.low && mid < known.high;
+    if (inside) ahead(mid, (low + mid) / 2, (mid + high) / 2);
+    const bool isBelow = mid <= known.low || (inside && below(mid));
     (isBelow ? low : high) = mid;
   }
   return (low + high) / 2;
+}
+template <typename Below>
+long double Bisect(Below below, Known known = {}) {
+  return Bisect(below, known, [](long double, long double, long double) {});
 }
 
 // Where the last root of an inverse was: a table asks for neighbouring roots cell after cell, so
@@ -166,20 +175,35 @@ class DensityOfW {
     const long double margin = 100 * (2 * stretch + 4 * (std::nextafter(w, 2.0) - w));
     return {margin < InverseMargin ? margin : InverseMargin, std::isfinite(slope) ? slope : 0};
   }
+  // The density at p, from the last ones evaluated where w is the same.
   double operator()(long double p) {
     const double w = static_cast<double>(p * PercentToFraction);
-    if (w != w_) {
-      w_ = w;
-      density_ = MixtureDensity(set_, w, terms_);
-    }
-    return density_;
+    for (const Evaluated& known : evaluated_)
+      if (known.w == w) return known.density;
+    evaluated_[0] = {w, MixtureDensity(set_, w, terms_)};
+    return evaluated_[0].density;
+  }
+  // Evaluates the formula at mid and at both points the next bisection step may ask, side by
+  // side (MixtureDensities): two steps for little more than the time of one. Nothing when mid's
+  // density is already known.
+  void Ahead(long double mid, long double lower, long double upper) {
+    const std::array<double, 3> w = {static_cast<double>(mid * PercentToFraction),
+                                     static_cast<double>(lower * PercentToFraction),
+                                     static_cast<double>(upper * PercentToFraction)};
+    for (const Evaluated& known : evaluated_)
+      if (known.w == w[0]) return;
+    const std::array<double, 3> densities = MixtureDensities(set_, w, terms_);
+    for (std::size_t m = 0; m < w.size(); ++m) evaluated_[m] = {w[m], densities[m]};
   }
 
  private:
+  struct Evaluated {
+    double w = -1;
+    double density = 0;
+  };
   const DensityCoefficients& set_;
   DensityTemperature terms_;
-  double w_ = -1;
-  double density_ = 0;
+  std::array<Evaluated, 3> evaluated_{};
 };
 
 // p from q; q from q(100) to 100 is p = 100. q must be a strength. The last answer is kept for
@@ -227,7 +251,9 @@ std::optional<long double> MassStrengthAt(const DensityCoefficients& set, long d
   const Known known =
       Bracket([&](long double p) { return density.At(p) - rho; }, water - rho, ethanol - rho, hint,
               [&](long double p) { return density.FlickerMargin(p); });
-  return Bisect(denser, known);
+  return Bisect(denser, known, [&](long double mid, long double lower, long double upper) {
+    density.Ahead(mid, lower, upper);
+  });
 }
 
 // The true density at t of a liquid in which an instrument calibrated at 20 degrees C reads the

@@ -23,6 +23,7 @@
 // window and the command-line tool run around every calculation.
 #pragma once
 
+#include <array>
 #include <cfloat>
 #include <cstddef>
 #include <string>
@@ -84,6 +85,10 @@ struct DensityTemperature {
 };
 DensityTemperature DensityTemperatureAt(const DensityCoefficients& set, double t);
 double MixtureDensity(const DensityCoefficients& set, double w, const DensityTemperature& terms);
+// Three of them at once, each bit for bit as above, in little more than the time of one.
+std::array<double, 3> MixtureDensities(const DensityCoefficients& set,
+                                       const std::array<double, 3>& w,
+                                       const DensityTemperature& terms);
 
 // How far MixtureDensity(set, w, terms) may lie from the formula evaluated exactly with the same
 // powers of t - 20 (kg/m3), from the roundings of its powers, products and partial sums, each at

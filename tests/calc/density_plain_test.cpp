@@ -3,6 +3,7 @@
 // their evaluation order and narrowings fix the last digit of the results.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -90,6 +91,11 @@ TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
     const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, t);
     ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, terms), PlainDensity(w, t)))
         << w << ' ' << t;
+    // Three side by side, each as if alone: a neighbour of w, w itself and a far one.
+    const std::array<double, 3> three = {std::nextafter(w, 2.0), w, 1 - w};
+    const std::array<double, 3> densities = MixtureDensities(LegacyCoefficients, three, terms);
+    for (std::size_t m = 0; m < three.size(); ++m)
+      ASSERT_TRUE(SameBits(densities[m], PlainDensity(three[m], t))) << three[m] << ' ' << t;
   }
 }
 
