@@ -216,7 +216,8 @@ const std::vector<Page> AllPages = {
 // ---- The official window's further pages ------------------------------------------------------
 // Their components are named after what they hold (DiluteVolume), their labels after the field
 // with "Label" after it. Seven rows fit as on page 2-4; the blending page's nine rows, which share
-// the two components between the blend and the target, come 22 pixels apart from the top.
+// the two components between the blend and the target, come 22 pixels apart from the top, and so
+// do the quantity page's nine (five quantities, four conversions).
 
 Row Wide(Row row) {
   row.wide = true;
@@ -243,6 +244,11 @@ Row DenseResult(int index, const char* label, const char* text, const char* fiel
 }
 
 constexpr Area TargetArea{224, CalculateArea.top, 115, CalculateArea.height};
+// The quantity page's four buttons side by side where "Vypočítať" stands, the last one there.
+constexpr Area ConversionArea(int index) {
+  return {CalculateArea.left + CalculateArea.width - 99 - 103 * (3 - index), CalculateArea.top, 99,
+          CalculateArea.height};
+}
 
 const std::vector<Page> FurtherPages = {
     {"TabSheetOiml",
@@ -334,6 +340,54 @@ const std::vector<Page> FurtherPages = {
        "blend",
        {"BlendVolume1", "BlendStrength1", "BlendVolume2", "BlendStrength2"},
        {"BlendStrength", "BlendVolume", "BlendContraction"}}}},
+
+    // Quantities as people have them: a volume measured at t, a volume at 20 °C, a mass. Each
+    // button converts one of them with the strength (and the temperature) above; its result
+    // stands in the row of the same order as the button, left to right.
+    {"TabSheetQuantity",
+     {{"QuantityHeading", "Objem liehu pri 20°C z objemu pri teplote t a z hmotnosti, a späť"}},
+     {DenseInput(0, "QuantityStrengthLabel", "Objemová koncentrácia liehu (0 až 100) %",
+                 "QuantityStrength"),
+      DenseInput(1, "QuantityTemperatureLabel", "Teplota liehu t (-20 až 40)°C",
+                 "QuantityTemperature"),
+      DenseInput(2, "QuantityVolumeLabel", "Objem liehu pri teplote t v dm3", "QuantityVolume"),
+      DenseInput(3, "QuantityVolume20Label", "Objem liehu pri 20°C v dm3", "QuantityVolume20"),
+      DenseInput(4, "QuantityMassLabel", "Hmotnosť liehu v kg", "QuantityMass"),
+      DenseResult(5, "QuantityVolumeAt20Label", "Objem pri 20°C z objemu pri t v dm3",
+                  "QuantityVolumeAt20"),
+      DenseResult(6, "QuantityVolumeAtLabel", "Objem pri t z objemu pri 20°C v dm3",
+                  "QuantityVolumeAt"),
+      DenseResult(7, "QuantityVolumeOfMassLabel", "Objem pri 20°C z hmotnosti v dm3",
+                  "QuantityVolumeOfMass"),
+      DenseResult(8, "QuantityMassOfVolumeLabel", "Hmotnosť z objemu pri 20°C v kg",
+                  "QuantityMassOfVolume")},
+     "",
+     nullptr,
+     "Množstvo",
+     {{"QuantityVolumeAt20Calculate",
+       "Na 20°C",
+       ConversionArea(0),
+       "volume-at-20",
+       {"QuantityVolume", "QuantityStrength", "QuantityTemperature"},
+       {"QuantityVolumeAt20"}},
+      {"QuantityVolumeAtCalculate",
+       "Na teplotu t",
+       ConversionArea(1),
+       "volume-at",
+       {"QuantityVolume20", "QuantityStrength", "QuantityTemperature"},
+       {"QuantityVolumeAt"}},
+      {"QuantityVolumeOfMassCalculate",
+       "Z hmotnosti",
+       ConversionArea(2),
+       "volume-of-mass",
+       {"QuantityMass", "QuantityStrength"},
+       {"QuantityVolumeOfMass"}},
+      {"QuantityMassOfVolumeCalculate",
+       "Na hmotnosť",
+       ConversionArea(3),
+       "mass-of-volume",
+       {"QuantityVolume20", "QuantityStrength"},
+       {"QuantityMassOfVolume"}}}},
 };
 
 // The fourteen, then the further pages, in one array so that a window's pages are one span.

@@ -2,11 +2,12 @@
 // component by its design name and every position in pixels of the design (96 dpi). The window
 // builds its widgets from this table; the rules of form/Form.h read the same rows.
 //
-// The window computing with the official set has four pages more, after the fourteen: the
-// International Alcoholometric Tables, dilution, making up and blending. They are further tabs of
-// the same page control, because every front end builds its pages in one loop over this table and
-// the menus, navigation and rules then serve them unchanged; the window without the option builds
-// the fourteen only, so nothing of it changes.
+// The window computing with the official set has five pages more, after the fourteen: the
+// International Alcoholometric Tables, dilution, making up, blending and the conversion of
+// quantities (a volume at a temperature or a mass to the volume at 20 °C, and back). They are
+// further tabs of the same page control, because every front end builds its pages in one loop
+// over this table and the menus, navigation and rules then serve them unchanged; the window
+// without the option builds the fourteen only, so nothing of it changes.
 #pragma once
 
 #include <span>
@@ -41,9 +42,10 @@ enum PageIndex : int {
   PageDilute,
   PageMakeUp,
   PageBlend,
+  PageQuantity,
 };
 inline constexpr int PageCount = Page2_4 + 1;
-inline constexpr int OfficialPageCount = PageBlend + 1;
+inline constexpr int OfficialPageCount = PageQuantity + 1;
 // Page i computes with the catalogue's page calculator i.
 static_assert(static_cast<std::size_t>(PageCount) == PageCalculatorCount);
 

@@ -4,6 +4,9 @@
 //
 // Expected texts: the 60-digit decimal model (tests/calc/oracle/mixing.py, official_pages.py)
 // and the examples printed in OIML R 22 (IVb 50 -> 42.43, IXb 900 0 -> 70.53).
+//
+// The quantity page's expected texts are the model's values (mixing.py) rounded by hand: volumes
+// to 2 decimals, masses to 3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,11 +64,12 @@ TEST(FurtherPages, AreNotInTheWindowWithoutTheOption) {
   EXPECT_TRUE(legacy.Click("DiluteCalculate").texts.empty());
 }
 
-TEST_F(Official, HasTheFourPagesAfterTheFourteen) {
+TEST_F(Official, HasItsPagesAfterTheFourteen) {
   ASSERT_EQ(form.WindowPages().size(), static_cast<std::size_t>(OfficialPageCount));
   std::vector<std::string_view> captions;
   for (int page = PageCount; page < OfficialPageCount; ++page) captions.push_back(TabCaption(page));
-  EXPECT_EQ(captions, (std::vector<std::string_view>{"OIML", "Riedenie", "Príprava", "Miešanie"}));
+  EXPECT_EQ(captions, (std::vector<std::string_view>{"OIML", "Riedenie", "Príprava", "Miešanie",
+                                                     "Množstvo"}));
   for (int page = 0; page < PageCount; ++page)
     EXPECT_EQ(&form.WindowPages()[page], &Pages()[page]) << page;
 }
@@ -80,12 +84,48 @@ TEST_F(Official, StartsWithTheAlcoholmeterTable) {
   EXPECT_EQ(form.Text("OimlGlass"), "0.000025");
   EXPECT_EQ(EnabledState(start, "OimlArgument2"), 1);
   EXPECT_EQ(EnabledState(start, "OimlGlass"), 1);
-  for (const char* field : {"OimlArgument1", "OimlArgument2", "DiluteVolume", "MakeUpTarget",
-                            "BlendVolume1", "BlendTarget"})
+  for (const char* field :
+       {"OimlArgument1", "OimlArgument2", "DiluteVolume", "MakeUpTarget", "BlendVolume1",
+        "BlendTarget", "QuantityStrength", "QuantityTemperature", "QuantityVolume",
+        "QuantityVolume20", "QuantityMass"})
     EXPECT_EQ(form.Text(field), "0") << field;
   for (const char* field :
-       {"OimlResult", "DiluteWaterMass", "MakeUpContraction", "BlendSecondVolume"})
+       {"OimlResult", "DiluteWaterMass", "MakeUpContraction", "BlendSecondVolume",
+        "QuantityVolumeAt20", "QuantityVolumeAt", "QuantityVolumeOfMass", "QuantityMassOfVolume"})
     EXPECT_EQ(form.Text(field), "") << field;
+  EXPECT_EQ(Written(start, "QuantityTemperatureLabel"), "Teplota liehu t (-20 až 40)°C");
+}
+
+// Each button of a further page names a catalogue entry, as many of its page's inputs as the
+// entry takes arguments and as many of its page's results as it gives, each field once.
+TEST_F(Official, ButtonsReadAndWriteTheirOwnPagesFields) {
+  for (int page = PageCount; page < OfficialPageCount; ++page) {
+    const Page& description = form.WindowPages()[page];
+    const auto fieldsOf = [&](FieldKind kind) {
+      std::vector<std::string_view> fields;
+      for (const Row& row : description.rows)
+        if (row.kind == kind) fields.push_back(row.field);
+      return fields;
+    };
+    const auto isOneOf = [](const std::vector<std::string_view>& fields, std::string_view name) {
+      return std::ranges::count(fields, name) == 1;
+    };
+    for (const Action& action : description.actions) {
+      if (action.entry.empty()) continue;
+      const CatalogueEntry* entry = FindEntry(Family::mixing, action.entry);
+      ASSERT_NE(entry, nullptr) << action.button;
+      EXPECT_EQ(action.inputs.size(), entry->argumentCount) << action.button;
+      EXPECT_EQ(action.results.size(), entry->resultCount) << action.button;
+      std::vector<std::string_view> read(action.inputs.begin(), action.inputs.end());
+      std::vector<std::string_view> written(action.results.begin(), action.results.end());
+      for (std::string_view input : read)
+        EXPECT_TRUE(isOneOf(fieldsOf(FieldKind::input), input) && isOneOf(read, input))
+            << action.button << " " << input;
+      for (std::string_view result : written)
+        EXPECT_TRUE(isOneOf(fieldsOf(FieldKind::result), result) && isOneOf(written, result))
+            << action.button << " " << result;
+    }
+  }
 }
 
 struct ButtonCase {
@@ -175,7 +215,69 @@ INSTANTIATE_TEST_SUITE_P(
                    13,
                    {{"OimlArgument1", "900"}, {"OimlArgument2", "0"}, {"OimlGlass", "0"}},
                    "OimlCalculate",
-                   {{"OimlResult", "70.72"}}}),
+                   {{"OimlResult", "70.72"}}},
+        // The quantity page: each button reads its own quantity, the strength and (for a volume
+        // at t) the temperature, and writes its one result; the fields it does not read hold
+        // junk. Model: 1003.46337, 256.57990, 1007.28334, 100.60347, 105.48022, 15.83804,
+        // 80.74192, 948.04508.
+        ButtonCase{"Volume1000At15To20",
+                   -1,
+                   {{"QuantityStrength", "40"},
+                    {"QuantityTemperature", "15"},
+                    {"QuantityVolume", "1000"},
+                    {"QuantityVolume20", "junk"},
+                    {"QuantityMass", "junk"}},
+                   "QuantityVolumeAt20Calculate",
+                   {{"QuantityVolumeAt20", "1003.46"}}},
+        ButtonCase{
+            "Volume250AtMinus5To20",
+            -1,
+            {{"QuantityStrength", "96"}, {"QuantityTemperature", "-5"}, {"QuantityVolume", "250"}},
+            "QuantityVolumeAt20Calculate",
+            {{"QuantityVolumeAt20", "256.58"}}},
+        ButtonCase{"Volume20To30",
+                   -1,
+                   {{"QuantityStrength", "40"},
+                    {"QuantityTemperature", "30"},
+                    {"QuantityVolume", "junk"},
+                    {"QuantityVolume20", "1000"},
+                    {"QuantityMass", "junk"}},
+                   "QuantityVolumeAtCalculate",
+                   {{"QuantityVolumeAt", "1007.28"}}},
+        ButtonCase{
+            "WaterVolume20To40",
+            -1,
+            {{"QuantityStrength", "0"}, {"QuantityTemperature", "40"}, {"QuantityVolume20", "100"}},
+            "QuantityVolumeAtCalculate",
+            {{"QuantityVolumeAt", "100.60"}}},
+        ButtonCase{"VolumeOfMass100Of40",
+                   -1,
+                   {{"QuantityStrength", "40"},
+                    {"QuantityTemperature", "junk"},
+                    {"QuantityVolume", "junk"},
+                    {"QuantityVolume20", "junk"},
+                    {"QuantityMass", "100"}},
+                   "QuantityVolumeOfMassCalculate",
+                   {{"QuantityVolumeOfMass", "105.48"}}},
+        ButtonCase{"VolumeOfMassOfEthanol",
+                   -1,
+                   {{"QuantityStrength", "100"}, {"QuantityMass", "12,5"}},
+                   "QuantityVolumeOfMassCalculate",
+                   {{"QuantityVolumeOfMass", "15.84"}}},
+        ButtonCase{"MassOfVolume100Of96",
+                   -1,
+                   {{"QuantityStrength", "96"},
+                    {"QuantityTemperature", "junk"},
+                    {"QuantityVolume", "junk"},
+                    {"QuantityVolume20", "100"},
+                    {"QuantityMass", "junk"}},
+                   "QuantityMassOfVolumeCalculate",
+                   {{"QuantityMassOfVolume", "80.742"}}},
+        ButtonCase{"MassOfVolume1000Of40",
+                   -1,
+                   {{"QuantityStrength", "40"}, {"QuantityVolume20", "1000"}},
+                   "QuantityMassOfVolumeCalculate",
+                   {{"QuantityMassOfVolume", "948.045"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every input of a further page empties every result of its page, and nothing else.
@@ -338,6 +440,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OimlGlassOverflow",
                 {{"OimlArgument1", "96"}, {"OimlArgument2", "20"}, {"OimlGlass", "1e400"}},
                 "OimlCalculate",
+                "DESTIMER",
+                "Floating point overflow."},
+        // The quantity page's box names the argument as destimer-calc does, and its domain.
+        BadCase{
+            "QuantityBeyondTheTables",
+            {{"QuantityStrength", "40"}, {"QuantityTemperature", "45"}, {"QuantityVolume", "1000"}},
+            "QuantityVolumeAt20Calculate",
+            "Chybne údaje",
+            Because("temperature musí byť od -20 do 40 (45)")},
+        BadCase{"QuantityBelowTheTables",
+                {{"QuantityStrength", "40"},
+                 {"QuantityTemperature", "-20,5"},
+                 {"QuantityVolume20", "1000"}},
+                "QuantityVolumeAtCalculate",
+                "Chybne údaje",
+                Because("temperature musí byť od -20 do 40 (-20.5)")},
+        BadCase{"QuantityNegativeMass",
+                {{"QuantityStrength", "40"}, {"QuantityMass", "-5"}},
+                "QuantityVolumeOfMassCalculate",
+                "Chybne údaje",
+                Because("mass musí byť aspoň 0 (-5)")},
+        BadCase{"QuantityStrengthBeyond100",
+                {{"QuantityStrength", "101"}, {"QuantityVolume20", "10"}},
+                "QuantityMassOfVolumeCalculate",
+                "Chybne údaje",
+                Because("q musí byť od 0 do 100 (101)")},
+        BadCase{"QuantityNotANumber",
+                {{"QuantityStrength", "40"}, {"QuantityVolume20", "sto"}},
+                "QuantityMassOfVolumeCalculate",
+                "Chybne údaje",
+                Because("volume20 musí byť číslo")},
+        BadCase{"QuantityOverflow",
+                {{"QuantityStrength", "40"}, {"QuantityVolume", "1e400"}},
+                "QuantityVolumeAt20Calculate",
                 "DESTIMER",
                 "Floating point overflow."}),
     [](const auto& info) { return std::string(info.param.name); });

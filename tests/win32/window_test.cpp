@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/catalogue.h"
@@ -229,6 +230,53 @@ TEST(QtResults, EveryPageShowsWhatTheQtWindowShows) {
     }
     // The inputs keep the text the user typed, comma and all.
     for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(w.text(inputs[i]), line.at(3 + i));
+    ++index;
+  }
+}
+
+// The official window's button named on each "action" line: its page and its description.
+std::pair<int, const form::Action*> FurtherAction(std::string_view button) {
+  const auto pages = form::WindowPages(OfficialCoefficients);
+  for (int page = form::PageCount; page < static_cast<int>(pages.size()); ++page) {
+    for (const form::Action& action : pages[static_cast<std::size_t>(page)].actions)
+      if (action.button == button) return {page, &action};
+  }
+  return {form::NoPage, nullptr};
+}
+
+// The further pages' buttons as the Qt window pressed them: the inputs the button reads typed
+// (odd cases) or pasted (even ones), then the button: the same result texts, or the same box.
+TEST(QtResults, FurtherPageButtonsShowWhatTheQtWindowShows) {
+  EXPECT_FALSE(Lines("action").empty());
+  int index = 0;
+  for (const auto& line : Lines("action")) {
+    SCOPED_TRACE(testing::Message() << "case " << index << ": " << line.at(1));
+    const auto [page, action] = FurtherAction(line.at(1));
+    ASSERT_NE(action, nullptr);
+    Window w(OfficialCoefficients);
+    w.clickTab(page);
+    ASSERT_EQ(w.window.CurrentPage(), page);
+    for (std::size_t i = 0; i < action->inputs.size(); ++i) {
+      if (index % 2)
+        w.type(action->inputs[i], Wide(line.at(2 + i)));
+      else
+        w.paste(action->inputs[i], Wide(line.at(2 + i)));
+    }
+    w.click(action->button);
+    const std::size_t mark = 2 + action->inputs.size();
+    if (line.at(mark) == "=") {
+      EXPECT_TRUE(w.boxes.empty());
+      for (std::size_t i = 0; i < action->results.size(); ++i)
+        EXPECT_EQ(w.text(action->results[i]), line.at(mark + 1 + i)) << action->results[i];
+    } else {
+      ASSERT_EQ(line.at(mark), "!");
+      ASSERT_EQ(w.boxes.size(), 1u);
+      EXPECT_EQ(w.boxes[0].title, line.at(mark + 1));
+      EXPECT_EQ(w.boxes[0].text, line.at(mark + 2));
+      EXPECT_EQ(w.boxes[0].icon,
+                line.at(mark + 3) == "critical" ? form::Icon::critical : form::Icon::none);
+      for (const char* result : action->results) EXPECT_EQ(w.text(result), "") << result;
+    }
     ++index;
   }
 }
@@ -559,24 +607,63 @@ TEST(FurtherPages, AreOnlyInTheOfficialWindowWithTheirIds) {
   Window official(OfficialCoefficients);
   EXPECT_EQ(SendMessageW(official.window.TabControl(), TCM_GETITEMCOUNT, 0, 0),
             form::OfficialPageCount);
-  for (const char* name : {"OimlTable",         "OimlArgument1",      "OimlArgument2",
-                           "OimlGlass",         "OimlCalculate",      "OimlResult",
-                           "OimlExport",        "DiluteVolume",       "DiluteStrength",
-                           "DiluteTarget",      "DiluteCalculate",    "DiluteWaterMass",
-                           "DiluteWaterVolume", "DiluteFinalVolume",  "DiluteContraction",
-                           "MakeUpVolume",      "MakeUpStrength",     "MakeUpTarget",
-                           "MakeUpCalculate",   "MakeUpSpiritVolume", "MakeUpWaterVolume",
-                           "MakeUpWaterMass",   "MakeUpContraction",  "BlendVolume1",
-                           "BlendStrength1",    "BlendVolume2",       "BlendStrength2",
-                           "BlendCalculate",    "BlendStrength",      "BlendVolume",
-                           "BlendContraction",  "BlendTarget",        "BlendTargetCalculate",
-                           "BlendSecondVolume"}) {
+  for (const char* name : {"OimlTable",
+                           "OimlArgument1",
+                           "OimlArgument2",
+                           "OimlGlass",
+                           "OimlCalculate",
+                           "OimlResult",
+                           "OimlExport",
+                           "DiluteVolume",
+                           "DiluteStrength",
+                           "DiluteTarget",
+                           "DiluteCalculate",
+                           "DiluteWaterMass",
+                           "DiluteWaterVolume",
+                           "DiluteFinalVolume",
+                           "DiluteContraction",
+                           "MakeUpVolume",
+                           "MakeUpStrength",
+                           "MakeUpTarget",
+                           "MakeUpCalculate",
+                           "MakeUpSpiritVolume",
+                           "MakeUpWaterVolume",
+                           "MakeUpWaterMass",
+                           "MakeUpContraction",
+                           "BlendVolume1",
+                           "BlendStrength1",
+                           "BlendVolume2",
+                           "BlendStrength2",
+                           "BlendCalculate",
+                           "BlendStrength",
+                           "BlendVolume",
+                           "BlendContraction",
+                           "BlendTarget",
+                           "BlendTargetCalculate",
+                           "BlendSecondVolume",
+                           "QuantityStrength",
+                           "QuantityTemperature",
+                           "QuantityVolume",
+                           "QuantityVolume20",
+                           "QuantityMass",
+                           "QuantityVolumeAt20",
+                           "QuantityVolumeAt",
+                           "QuantityVolumeOfMass",
+                           "QuantityMassOfVolume",
+                           "QuantityVolumeAt20Calculate",
+                           "QuantityVolumeAtCalculate",
+                           "QuantityVolumeOfMassCalculate",
+                           "QuantityMassOfVolumeCalculate"}) {
     const int id = GetDlgCtrlID(official.control(name));
     EXPECT_EQ(id, ControlId(name)) << name;
     EXPECT_GE(id, FirstFurtherPageId) << name;
   }
   EXPECT_EQ(ControlId("OimlHeading"), FirstFurtherPageId);
   EXPECT_EQ(ControlId("OimlTable"), FirstFurtherPageId + 2);
+  // The quantity page's first ID, as README.md gives it: after 66 components of the four pages
+  // before it.
+  EXPECT_EQ(ControlId("QuantityHeading"), 8066);
+  EXPECT_EQ(ControlId("QuantityMassOfVolumeCalculate"), 8066 + 1 + 2 * 9 + 3);
 }
 
 TEST(FurtherPages, Calculate) {

@@ -14,17 +14,27 @@
 
 namespace {
 
-const QStringList Inputs = {"OimlArgument1",  "OimlArgument2", "OimlGlass",      "DiluteVolume",
-                            "DiluteStrength", "DiluteTarget",  "MakeUpVolume",   "MakeUpStrength",
-                            "MakeUpTarget",   "BlendVolume1",  "BlendStrength1", "BlendVolume2",
-                            "BlendStrength2", "BlendTarget"};
-const QStringList Results = {"OimlResult",        "DiluteWaterMass",   "DiluteWaterVolume",
-                             "DiluteFinalVolume", "DiluteContraction", "MakeUpSpiritVolume",
-                             "MakeUpWaterVolume", "MakeUpWaterMass",   "MakeUpContraction",
-                             "BlendStrength",     "BlendVolume",       "BlendContraction",
-                             "BlendSecondVolume"};
-const QStringList Buttons = {"OimlCalculate",   "OimlExport",     "DiluteCalculate",
-                             "MakeUpCalculate", "BlendCalculate", "BlendTargetCalculate"};
+const QStringList Inputs = {
+    "OimlArgument1",       "OimlArgument2",  "OimlGlass",        "DiluteVolume", "DiluteStrength",
+    "DiluteTarget",        "MakeUpVolume",   "MakeUpStrength",   "MakeUpTarget", "BlendVolume1",
+    "BlendStrength1",      "BlendVolume2",   "BlendStrength2",   "BlendTarget",  "QuantityStrength",
+    "QuantityTemperature", "QuantityVolume", "QuantityVolume20", "QuantityMass"};
+const QStringList Results = {"OimlResult",           "DiluteWaterMass",     "DiluteWaterVolume",
+                             "DiluteFinalVolume",    "DiluteContraction",   "MakeUpSpiritVolume",
+                             "MakeUpWaterVolume",    "MakeUpWaterMass",     "MakeUpContraction",
+                             "BlendStrength",        "BlendVolume",         "BlendContraction",
+                             "BlendSecondVolume",    "QuantityVolumeAt20",  "QuantityVolumeAt",
+                             "QuantityVolumeOfMass", "QuantityMassOfVolume"};
+const QStringList Buttons = {"OimlCalculate",
+                             "OimlExport",
+                             "DiluteCalculate",
+                             "MakeUpCalculate",
+                             "BlendCalculate",
+                             "BlendTargetCalculate",
+                             "QuantityVolumeAt20Calculate",
+                             "QuantityVolumeAtCalculate",
+                             "QuantityVolumeOfMassCalculate",
+                             "QuantityMassOfVolumeCalculate"};
 
 QString CommandLine(const QStringList& arguments) {
   QProcess calc;
@@ -49,6 +59,8 @@ class TestFurtherPages : public QObject {
     QCOMPARE(official.form.PageControl1->count(), destimer::form::OfficialPageCount);
     QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageOiml)->text(), "OIML");
     QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageBlend)->text(), "Miešanie");
+    QCOMPARE(official.form.PageControl1->tabButton(destimer::form::PageQuantity)->text(),
+             "Množstvo");
     for (const QString& name : Inputs) QVERIFY(!official.edit(name)->isReadOnly());
     for (const QString& name : Results) QVERIFY(official.edit(name)->isReadOnly());
     for (const QString& name : Buttons) QVERIFY(official.find<QPushButton>(name));
@@ -130,6 +142,38 @@ class TestFurtherPages : public QObject {
         << int(PageOiml) << 13 << QStringList{"OimlArgument1", "OimlArgument2"}
         << QStringList{"900", "0"} << "OimlCalculate" << QStringList{"OimlResult"}
         << QStringList{"70.53"} << QStringList{"oiml", "IXb", "900", "0"};
+    // The quantity page: the fields a button reads, in the command's argument order. Model
+    // (mixing.py): 1003.46337, 256.57990, 1482.03405, 1007.28334, 240.02229, 105.48022,
+    // 619.25701, 80.74192, 998.20123.
+    const QStringList atT{"QuantityVolume", "QuantityStrength", "QuantityTemperature"};
+    const QStringList at20{"QuantityVolume20", "QuantityStrength", "QuantityTemperature"};
+    const QStringList mass{"QuantityMass", "QuantityStrength"};
+    const QStringList volume20{"QuantityVolume20", "QuantityStrength"};
+    const auto quantity = [](const char* name, const QStringList& fields, const QStringList& texts,
+                             const QString& button, const QString& result, const QString& shown,
+                             const QString& command) {
+      QTest::newRow(name) << int(PageQuantity) << -1 << fields << texts << button
+                          << QStringList{result} << QStringList{shown}
+                          << (QStringList{command} + texts);
+    };
+    quantity("volume-at-20 1000 40 15", atT, {"1000", "40", "15"}, "QuantityVolumeAt20Calculate",
+             "QuantityVolumeAt20", "1003.46", "volume-at-20");
+    quantity("volume-at-20 250 96 -5", atT, {"250", "96", "-5"}, "QuantityVolumeAt20Calculate",
+             "QuantityVolumeAt20", "256.58", "volume-at-20");
+    quantity("volume-at-20 1500 70,5 32,5", atT, {"1500", "70,5", "32,5"},
+             "QuantityVolumeAt20Calculate", "QuantityVolumeAt20", "1482.03", "volume-at-20");
+    quantity("volume-at 1000 40 30", at20, {"1000", "40", "30"}, "QuantityVolumeAtCalculate",
+             "QuantityVolumeAt", "1007.28", "volume-at");
+    quantity("volume-at 250 96 -20", at20, {"250", "96", "-20"}, "QuantityVolumeAtCalculate",
+             "QuantityVolumeAt", "240.02", "volume-at");
+    quantity("volume-of-mass 100 40", mass, {"100", "40"}, "QuantityVolumeOfMassCalculate",
+             "QuantityVolumeOfMass", "105.48", "volume-of-mass");
+    quantity("volume-of-mass 500 96", mass, {"500", "96"}, "QuantityVolumeOfMassCalculate",
+             "QuantityVolumeOfMass", "619.26", "volume-of-mass");
+    quantity("mass-of-volume 100 96", volume20, {"100", "96"}, "QuantityMassOfVolumeCalculate",
+             "QuantityMassOfVolume", "80.742", "mass-of-volume");
+    quantity("mass-of-volume 1000 0", volume20, {"1000", "0"}, "QuantityMassOfVolumeCalculate",
+             "QuantityMassOfVolume", "998.201", "mass-of-volume");
   }
 
   void agreeWithTheCommandLine() {
@@ -199,6 +243,16 @@ class TestFurtherPages : public QObject {
     QCOMPARE(h.messages.size(), 2u);
     QCOMPARE(h.messages[1].text, QStringLiteral("Floating point overflow."));
     QCOMPARE(h.messages[1].icon, QMessageBox::Critical);
+    h.clickTab(destimer::form::PageQuantity);
+    h.type("QuantityStrength", "40");
+    h.type("QuantityTemperature", "41");
+    h.type("QuantityVolume", "1000");
+    h.click("QuantityVolumeAt20Calculate");
+    QCOMPARE(h.messages.size(), 3u);
+    QCOMPARE(h.messages[2].title, QStringLiteral("Chybne údaje"));
+    QCOMPARE(h.messages[2].text,
+             QStringLiteral("Chybne zadané vstupné údaje: temperature musí byť od -20 do 40 (41)"));
+    QVERIFY(h.text("QuantityVolumeAt20").isEmpty());
   }
 };
 

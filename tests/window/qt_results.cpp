@@ -10,6 +10,8 @@
 //   start   <component>  <text or selected index>
 //   calc    <set>  <page>  <input>...  =  <result>...        the results after "Vypočítať"
 //   calc    <set>  <page>  <input>...  !  <title>  <text>  <icon>   the box after "Vypočítať"
+//   action  <button>  <input>...  =  <result>...      a further page's button in the official
+//   action  <button>  <input>...  !  <title>  <text>  <icon>   window, its inputs in its order
 //   pick    <list>  <index>  =  <coefficient field's text>  <list's selected index>
 //   about   <title>  <text>
 //   title   <set>  <window title>
@@ -19,6 +21,8 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 #include "calc/coefficients.h"
 #include "form/Pages.h"
@@ -101,7 +105,38 @@ const Case Cases[] = {
     {13, {"5000", "0", "12.5", "0.99982", "1.002", "0.96"}},
 };
 
+// The official window's quantity page: each button with the texts of the fields it reads, in
+// its order (form/Pages.cpp): in range and at the temperature's limits, commas, junk, overflow.
+struct ActionCase {
+  const char* button;
+  QStringList inputs;
+};
+
+const ActionCase ActionCases[] = {
+    {"QuantityVolumeAt20Calculate", {"1000", "40", "15"}},
+    {"QuantityVolumeAt20Calculate", {"250,5", "96,3", "-20"}},
+    {"QuantityVolumeAt20Calculate", {"1500", "70.5", "40"}},
+    {"QuantityVolumeAt20Calculate", {"1000", "40", "40,5"}},
+    {"QuantityVolumeAt20Calculate", {"1e400", "40", "15"}},
+    {"QuantityVolumeAtCalculate", {"1000", "40", "30"}},
+    {"QuantityVolumeAtCalculate", {"0", "100", "-5"}},
+    {"QuantityVolumeAtCalculate", {"1000", "101", "20"}},
+    {"QuantityVolumeOfMassCalculate", {"100", "40"}},
+    {"QuantityVolumeOfMassCalculate", {"12,5", "100"}},
+    {"QuantityVolumeOfMassCalculate", {"-1", "40"}},
+    {"QuantityMassOfVolumeCalculate", {"100", "96"}},
+    {"QuantityMassOfVolumeCalculate", {"1000", "0"}},
+    {"QuantityMassOfVolumeCalculate", {"sto", "40"}},
+};
+
 QString Line(const QStringList& fields) { return fields.join(u'\t'); }
+
+// The box a harness shows after a click, as the file writes it.
+QStringList Box(const FormHarness& h) {
+  return {QStringLiteral("!"), h.messages.front().title, h.messages.front().text,
+          h.messages.front().icon == QMessageBox::Critical ? QStringLiteral("critical")
+                                                           : QStringLiteral("none")};
+}
 
 QString SetName(const destimer::DensityCoefficients& set) {
   return &set == &destimer::OfficialCoefficients ? QStringLiteral("official")
@@ -128,11 +163,37 @@ void Calculate(const destimer::DensityCoefficients& set, const Case& c, QStringL
     line << QStringLiteral("=");
     for (const QString& field : resultFields) line << h.text(field);
   } else {
-    line << QStringLiteral("!") << h.messages.front().title << h.messages.front().text
-         << (h.messages.front().icon == QMessageBox::Critical ? QStringLiteral("critical")
-                                                              : QStringLiteral("none"));
+    line << Box(h);
   }
   lines << Line(line);
+}
+
+void Press(const ActionCase& c, QStringList& lines) {
+  const std::span<const destimer::form::Page> pages =
+      destimer::form::WindowPages(destimer::OfficialCoefficients);
+  for (int page = destimer::form::PageCount; page < static_cast<int>(pages.size()); ++page) {
+    for (const destimer::form::Action& action : pages[page].actions) {
+      if (std::string_view(action.button) != c.button) continue;
+      if (action.inputs.size() != static_cast<std::size_t>(c.inputs.size()))
+        qFatal("%s takes other inputs", c.button);
+      FormHarness h(destimer::OfficialCoefficients);
+      h.clickTab(page);
+      for (qsizetype i = 0; i < c.inputs.size(); ++i)
+        h.type(QString::fromLatin1(action.inputs[static_cast<std::size_t>(i)]), c.inputs[i]);
+      h.click(QString::fromLatin1(action.button));
+      QStringList line{QStringLiteral("action"), QString::fromLatin1(action.button)};
+      line << c.inputs;
+      if (h.messages.empty()) {
+        line << QStringLiteral("=");
+        for (const char* result : action.results) line << h.text(QString::fromLatin1(result));
+      } else {
+        line << Box(h);
+      }
+      lines << Line(line);
+      return;
+    }
+  }
+  qFatal("no button %s", c.button);
 }
 
 QStringList Results() {
@@ -175,6 +236,7 @@ QStringList Results() {
     if (h.messages.size() != 1) qFatal("no About box");
     lines << Line({QStringLiteral("about"), h.messages[0].title, h.messages[0].text});
   }
+  for (const ActionCase& c : ActionCases) Press(c, lines);
   return lines;
 }
 

@@ -4,8 +4,9 @@
 The density formula of the official set (official_density.py) with every input taken as its
 decimal text; strengths by volume turned into strengths by mass by bisection to 1e-45. Prints
 each quantity to 8 decimals, so a case whose printed digit lies near a rounding boundary shows.
-Used to write the expected values of dilution_test.cpp (make-up, blend-target, conversions) and
-of the mixing cases of tests/cli/oiml_test.cpp.
+Used to write the expected values of dilution_test.cpp (make-up, blend-target, conversions), of
+the mixing cases of tests/cli/oiml_test.cpp and of the quantity page's cases (tests/form,
+tests/window and tests/win32 further-page tests).
 """
 from decimal import Decimal as D, getcontext
 from fractions import Fraction as F
@@ -86,6 +87,14 @@ CASES = [
     ("volume-at", volume_at, ["1000", "40", "30"]),
     ("volume-of-mass", volume_of_mass, ["100", "40"]),
     ("mass-of-volume", mass_of_volume, ["100", "96"]),
+    ("volume-at-20", volume_at_20, ["250", "96", "-5"]),
+    ("volume-at-20", volume_at_20, ["1500", "70.5", "32.5"]),
+    ("volume-at", volume_at, ["250", "96", "-20"]),
+    ("volume-at", volume_at, ["100", "0", "40"]),
+    ("volume-of-mass", volume_of_mass, ["500", "96"]),
+    ("volume-of-mass", volume_of_mass, ["12.5", "100"]),
+    ("mass-of-volume", mass_of_volume, ["1000", "40"]),
+    ("mass-of-volume", mass_of_volume, ["1000", "0"]),
 ]
 
 if __name__ == "__main__":
