@@ -111,6 +111,7 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
   createPanels();
   const int pages = build == Build::allPages ? PageCount() : 1;
   while (builtPages_ < pages) createPage(builtPages_);
+  if (build == Build::allPages) createToolTips();
   // The pages lie over the tab control's display area.
   SetWindowPos(tab_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   createFonts();
@@ -185,15 +186,39 @@ void MainWindow::createMenus() {
   for (const form::MenuItem& item : form::PopupMenu().items) append(popup_, item);
 }
 
-// Every page's panel, empty, and the tool tips of the pick buttons that createPage adds.
+// Every page's panel, empty.
 void MainWindow::createPanels() {
   for (int page = 0; page < PageCount(); ++page) {
     panels_.push_back(CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, 0, 0, 0, 0,
                                       hwnd_, nullptr, Instance(), this));
   }
+}
+
+// The tool tips of the pick buttons built so far; createPage adds those of later pages. A tip
+// shows only when the mouse rests on a button, so the window's first frame does without it: it
+// comes with the pages built after that frame (a top-level window of its own costs wine as much
+// to create as a page's controls).
+void MainWindow::createToolTips() {
   toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                               nullptr, Instance(), nullptr);
+  addToolTips(0);
+}
+
+// The tips of the pick buttons controls_[first] onwards.
+void MainWindow::addToolTips(std::size_t first) {
+  for (std::size_t index = first; index < controls_.size(); ++index) {
+    const Part& control = controls_[index];
+    if (control.role != Role::pick) continue;
+    std::wstring text = Wide(form::PickToolTip(control.name));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control.hwnd);
+    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+    tool.lpszText = text.data();
+    SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 // The next page's controls, in the order of the Qt window's focus chain: the fields top to
@@ -275,18 +300,7 @@ void MainWindow::createPage(int page) {
     }
   }
 
-  for (std::size_t index = first; index < controls_.size(); ++index) {
-    const Part& control = controls_[index];
-    if (control.role != Role::pick) continue;
-    std::wstring text = Wide(form::PickToolTip(control.name));
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(control.hwnd);
-    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
-    tool.lpszText = text.data();
-    SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  if (toolTips_) addToolTips(first);
   ++builtPages_;
 }
 
@@ -294,6 +308,7 @@ void MainWindow::FinishPages() {
   if (PagesFinished()) return;
   const std::size_t first = controls_.size();
   while (!PagesFinished()) createPage(builtPages_);
+  createToolTips();
   // What apply() kept for these controls, written as apply() would have, in its order.
   const bool nested = std::exchange(applying_, true);
   for (std::size_t index = first; index < controls_.size(); ++index) {

@@ -109,6 +109,8 @@ class MainWindow {
   void createMenus();
   void createPanels();
   void createPage(int page);
+  void createToolTips();
+  void addToolTips(std::size_t first);
   void createFonts();
   void layOut();
   void placeControl(std::size_t index);

@@ -70,6 +70,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   window.Show(showCommand);
   if (const std::optional<std::string> log = destimer::LogFromArguments(pointers))
     window.StartLog(*log);
-  if (destimer::win32::ReportFirstFrame(window.Handle())) return 0;
+  destimer::win32::ReportFirstFrame(window.Handle());
   return destimer::win32::RunMessageLoop(window);
 }
