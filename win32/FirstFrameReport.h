@@ -3,7 +3,11 @@
 // variable DESTIMER_FIRST_FRAME_REPORT names a file: then, once the window is shown, the program
 // handles what its queue holds until nothing is left, which is when every control has painted
 // (PeekMessage hands out WM_PAINT while any part of a window is invalid), writes a line to that
-// file and ends instead of waiting for its user. Its loop dispatches without RunOnce, so
+// file and ends the process at once instead of waiting for its user. Both programs end alike,
+// with their windows still shown: destroying a shown top-level window first would make wine's X11
+// driver wait up to two seconds for a window manager to confirm it gone, and the bench's virtual
+// X server has none, so a program that cleans up on its way out would seem to take that much
+// longer to end. Its loop dispatches without RunOnce, so
 // destimer.exe's hidden pages, which RunOnce builds once no paint is left, are not built: the
 // figure is the first frame a user sees, not the whole window. The line:
 //   microseconds from the process's creation to then, processor microseconds used by then,
@@ -25,11 +29,11 @@ inline std::int64_t Ticks(const FILETIME& time) {
                                    time.dwLowDateTime);
 }
 
-// True when the report was written and the program is to end.
-inline bool ReportFirstFrame(HWND window) {
+// Returns when no report is asked for; else writes it and ends the process with status 0.
+inline void ReportFirstFrame(HWND window) {
   wchar_t path[MAX_PATH] = {};
   const DWORD length = GetEnvironmentVariableW(L"DESTIMER_FIRST_FRAME_REPORT", path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return false;
+  if (length == 0 || length >= MAX_PATH) return;
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
@@ -49,7 +53,7 @@ inline bool ReportFirstFrame(HWND window) {
                  frame.right - frame.left, frame.bottom - frame.top);
     std::fclose(out);
   }
-  return true;
+  ExitProcess(0);
 }
 
 }  // namespace destimer::win32

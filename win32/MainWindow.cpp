@@ -108,11 +108,10 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
     item.pszText = caption.data();
     SendMessageW(tab_, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
   }
-  createPanels();
   const int pages = build == Build::allPages ? PageCount() : 1;
+  createPanels(pages);
   while (builtPages_ < pages) createPage(builtPages_);
-  // The pages lie over the tab control's display area.
-  SetWindowPos(tab_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (build == Build::allPages) createToolTips();
   createFonts();
 
   model_.FormCreate();
@@ -185,15 +184,44 @@ void MainWindow::createMenus() {
   for (const form::MenuItem& item : form::PopupMenu().items) append(popup_, item);
 }
 
-// Every page's panel, empty, and the tool tips of the pick buttons that createPage adds.
-void MainWindow::createPanels() {
-  for (int page = 0; page < PageCount(); ++page) {
-    panels_.push_back(CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, 0, 0, 0, 0,
-                                      hwnd_, nullptr, Instance(), this));
+// The pages' panels up to page `count` - 1, empty, hidden, over the tab control's display area as
+// layOut() placed it last. A panel made after the tab control lies below it, so the tab control
+// goes back to the bottom, where the pages lie over it, in the order of their pages.
+void MainWindow::createPanels(int count) {
+  while (static_cast<int>(panels_.size()) < count) {
+    panels_.push_back(
+        CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD, panelArea_.left,
+                        panelArea_.top, panelArea_.right - panelArea_.left,
+                        panelArea_.bottom - panelArea_.top, hwnd_, nullptr, Instance(), this));
   }
+  SetWindowPos(tab_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The tool tips of the pick buttons built so far; createPage adds those of later pages. A tip
+// shows only when the mouse rests on a button, so the window's first frame does without it: it
+// comes with the pages built after that frame (a top-level window of its own costs wine as much
+// to create as a page's controls).
+void MainWindow::createToolTips() {
   toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                               nullptr, Instance(), nullptr);
+  addToolTips(0);
+}
+
+// The tips of the pick buttons controls_[first] onwards.
+void MainWindow::addToolTips(std::size_t first) {
+  for (std::size_t index = first; index < controls_.size(); ++index) {
+    const Part& control = controls_[index];
+    if (control.role != Role::pick) continue;
+    std::wstring text = Wide(form::PickToolTip(control.name));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control.hwnd);
+    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+    tool.lpszText = text.data();
+    SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 // The next page's controls, in the order of the Qt window's focus chain: the fields top to
@@ -204,13 +232,16 @@ void MainWindow::createPage(int page) {
                           DWORD style, DWORD extendedStyle, const RECT& design,
                           const wchar_t* text = L"") {
     const int id = ControlId(name);
-    HWND control =
-        CreateWindowExW(extendedStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                        panels_[static_cast<std::size_t>(page)],
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
+    // Made in its place for the window's DPI, which placeControl() then leaves alone: under wine
+    // every move of a window is a round trip to the server.
+    const RECT place = placement(role, design);
+    HWND control = CreateWindowExW(
+        extendedStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, panels_[static_cast<std::size_t>(page)],
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
     byName_.emplace(name, controls_.size());
     byId_.emplace(id, controls_.size());
-    controls_.push_back({name, control, page, role, design, {}});
+    controls_.push_back({name, control, page, role, design, {}, dpi_});
     return control;
   };
 
@@ -275,25 +306,16 @@ void MainWindow::createPage(int page) {
     }
   }
 
-  for (std::size_t index = first; index < controls_.size(); ++index) {
-    const Part& control = controls_[index];
-    if (control.role != Role::pick) continue;
-    std::wstring text = Wide(form::PickToolTip(control.name));
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(control.hwnd);
-    tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
-    tool.lpszText = text.data();
-    SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  if (toolTips_) addToolTips(first);
   ++builtPages_;
 }
 
 void MainWindow::FinishPages() {
   if (PagesFinished()) return;
   const std::size_t first = controls_.size();
+  createPanels(PageCount());
   while (!PagesFinished()) createPage(builtPages_);
+  createToolTips();
   // What apply() kept for these controls, written as apply() would have, in its order.
   const bool nested = std::exchange(applying_, true);
   for (std::size_t index = first; index < controls_.size(); ++index) {
@@ -366,9 +388,11 @@ void MainWindow::layOut() {
     display = {0, 0, tabArea.right - tabArea.left, tabArea.bottom - tabArea.top};
     SendMessageW(tab_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
   }
+  panelArea_ = Rect(tabArea.left + display.left, tabArea.top + display.top,
+                    display.right - display.left, display.bottom - display.top);
   for (HWND panel : panels_) {
-    SetWindowPos(panel, nullptr, tabArea.left + display.left, tabArea.top + display.top,
-                 display.right - display.left, display.bottom - display.top,
+    SetWindowPos(panel, nullptr, panelArea_.left, panelArea_.top,
+                 panelArea_.right - panelArea_.left, panelArea_.bottom - panelArea_.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
@@ -393,17 +417,27 @@ void MainWindow::layOut() {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// Where a control of `role` with the design's place `design` goes at the current DPI, within its
+// page: a closed list is given the room of its open list below it.
+RECT MainWindow::placement(Role role, const RECT& design) const {
+  int height = scale(design.bottom - design.top);
+  if (role == Role::list) height += scale(DroppedListHeight);
+  return Rect(scale(design.left), scale(design.top), scale(design.right - design.left), height);
+}
+
 // Places a control for the current DPI. A label whose text would run into its field gets the
 // same face drawn narrower, as far as it needs.
 void MainWindow::placeControl(std::size_t index) {
-  const Part& control = controls_[index];
+  Part& control = controls_[index];
   {
     const RECT& d = control.design;
-    int height = scale(d.bottom - d.top);
     HFONT font = control.role == Role::label ? labelFont_ : boldFont_;
-    if (control.role == Role::list) height += scale(DroppedListHeight);
-    SetWindowPos(control.hwnd, nullptr, scale(d.left), scale(d.top), scale(d.right - d.left),
-                 height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control.placedDpi != dpi_) {
+      const RECT place = placement(control.role, d);
+      SetWindowPos(control.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      control.placedDpi = dpi_;
+    }
     if (control.role == Role::label) {
       const std::wstring text = Wide(Utf8(control.hwnd));
       HDC dc = GetDC(control.hwnd);
@@ -433,7 +467,9 @@ void MainWindow::placeControl(std::size_t index) {
       }
       ReleaseDC(control.hwnd, dc);
     }
-    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A window not shown yet is painted whole when it is shown: no need to repaint each control.
+    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                 IsWindowVisible(hwnd_) ? TRUE : FALSE);
     if (control.role == Role::list) {
       // The closed list as tall as a field: its selection box is the item height and a frame.
       constexpr int ListFrame = 6;

@@ -33,8 +33,8 @@ namespace destimer::win32 {
 
 class MainWindow {
  public:
-  // Which pages' controls the constructor builds: all of them, or only the front page's, so that
-  // the window's first frame comes sooner; FinishPages() then builds the rest.
+  // Which pages' controls the constructor builds: all of them, or only the front page's (and its
+  // panel only), so that the window's first frame comes sooner; FinishPages() builds the rest.
   enum class Build { allPages, frontPageOnly };
 
   // The window, created hidden, the controls of `build` built and every text written
@@ -100,6 +100,7 @@ class MainWindow {
     Role role = Role::label;
     RECT design{};  // within the page, 96 dpi
     std::wstring toolTip;
+    UINT placedDpi = 0;  // the DPI the control was last placed for
   };
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,11 +108,14 @@ class MainWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void createMenus();
-  void createPanels();
+  void createPanels(int count);
   void createPage(int page);
+  void createToolTips();
+  void addToolTips(std::size_t first);
   void createFonts();
   void layOut();
   void placeControl(std::size_t index);
+  RECT placement(Role role, const RECT& design) const;
   int scale(int designPixels) const;
 
   void command(int id, int code);
@@ -128,7 +132,8 @@ class MainWindow {
   HWND toolTips_ = nullptr;
   HMENU menuBar_ = nullptr;
   HMENU popup_ = nullptr;
-  std::vector<HWND> panels_;
+  std::vector<HWND> panels_;  // the pages' panels built so far
+  RECT panelArea_{};          // where the panels lie in the client area
   std::vector<Part> controls_;
   std::unordered_map<std::string_view, std::size_t> byName_;
   std::unordered_map<int, std::size_t> byId_;

@@ -5,8 +5,6 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <iostream>
 #include <optional>
@@ -16,6 +14,7 @@
 
 #include "calc/extended_precision.h"
 #include "form/Arguments.h"
+#include "win32/CommandLine.h"
 #include "win32/FirstFrameReport.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
@@ -49,13 +48,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   // Every result is defined in the x87 extended format, which Windows does not start threads in.
   destimer::SetExtendedPrecision();
 
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  for (int i = 1; wide && i < count; ++i) {
-    arguments.push_back(destimer::win32::Utf8(wide[i]));
-  }
-  LocalFree(wide);
+  std::vector<std::string> arguments = destimer::win32::ProgramArguments(GetCommandLineW());
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   if (const std::optional<std::string> text = destimer::TextInsteadOfWindow(pointers)) {
@@ -70,6 +63,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   window.Show(showCommand);
   if (const std::optional<std::string> log = destimer::LogFromArguments(pointers))
     window.StartLog(*log);
-  if (destimer::win32::ReportFirstFrame(window.Handle())) return 0;
+  destimer::win32::ReportFirstFrame(window.Handle());
   return destimer::win32::RunMessageLoop(window);
 }

@@ -60,13 +60,49 @@ void Describe(HWND parent, int depth, std::wostringstream& out) {
   }
 }
 
+// The tool tips window that `owner` owns, or nullptr.
+HWND ToolTipsOf(HWND owner) {
+  for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top; top = GetWindow(top, GW_HWNDNEXT)) {
+    wchar_t className[64] = {};
+    GetClassNameW(top, className, 64);
+    if (GetWindow(top, GW_OWNER) == owner && lstrcmpiW(className, TOOLTIPS_CLASSW) == 0) return top;
+  }
+  return nullptr;
+}
+
+// The tips of `window`'s tool tips window, in the order they were added: the ID of the control
+// each belongs to and its text.
+void DescribeToolTips(HWND window, std::wostringstream& out) {
+  HWND tips = ToolTipsOf(window);
+  const auto count = tips ? static_cast<int>(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0)) : 0;
+  out << L"tips " << count << L'\n';
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool));
+    out << L"tip " << GetDlgCtrlID(reinterpret_cast<HWND>(tool.uId)) << L" \"" << text << L"\"\n";
+  }
+}
+
 std::wstring Describe(const MainWindow& window) {
   std::wostringstream out;
   RECT frame{};
   GetWindowRect(window.Handle(), &frame);
   out << L"window " << frame.right - frame.left << L'x' << frame.bottom - frame.top << L'\n';
   Describe(window.Handle(), 0, out);
+  DescribeToolTips(window.Handle(), out);
   return out.str();
+}
+
+// How many pick buttons the pages have: each is to have its tip.
+int PickButtons(const MainWindow& window) {
+  int count = 0;
+  for (const form::Page& page : form::Pages()) {
+    for (const form::Row& row : page.rows) count += row.pick && window.Control(row.pick) ? 1 : 0;
+  }
+  return count;
 }
 
 // The front page's first field a user types into.
@@ -104,6 +140,10 @@ TEST(DeferredPages, FinishedAfterTheFirstFrameItIsTheWholeWindow) {
   const std::wstring expected = Describe(whole);
   // Every page's controls are there, not only the front page's.
   EXPECT_GT(std::count(expected.begin(), expected.end(), L'\n'), 150);
+  // Every pick button has its tip in the window built whole (the deferred one is compared below).
+  const int picks = PickButtons(whole);
+  EXPECT_GT(picks, 0);
+  EXPECT_NE(expected.find(L"tips " + std::to_wstring(picks) + L'\n'), std::wstring::npos);
   // The deferred window is shown and the whole one is not: alike but for the top window's style.
   EXPECT_EQ(Describe(deferred), expected);
 }
