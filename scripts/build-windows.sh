@@ -15,10 +15,11 @@ read -r -a extra <<< "${CMAKE_ARGS:-}"
 host=build/windows-host
 cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDESTIMER_WINDOW=OFF \
   -DDESTIMER_TESTS=OFF -DDESTIMER_BENCH=OFF "${extra[@]}"
-cmake --build "$host" --target make_alcohol_table make_ttb_tables destimer-calc
+cmake --build "$host" --target make_alcohol_table make_ttb_tables make_texts destimer-calc
 
 cmake --preset windows -DDESTIMER_TABLE_GENERATOR="$PWD/$host/calc/make_alcohol_table" \
-  -DDESTIMER_TTB_GENERATOR="$PWD/$host/calc/make_ttb_tables" "${extra[@]}"
+  -DDESTIMER_TTB_GENERATOR="$PWD/$host/calc/make_ttb_tables" \
+  -DDESTIMER_TEXTS_GENERATOR="$PWD/$host/form/make_texts" "${extra[@]}"
 cmake --build --preset windows
 
 export WINEDEBUG=-all WINEPREFIX="$PWD/build/windows/wine"
