@@ -21,11 +21,13 @@
 #include "cli/help.h"
 #include "cli/input_text.h"
 #include "cli/json_output.h"
+#include "cli/language.h"
 #include "cli/log.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
 #include "cli/ttb_commands.h"
+#include "form/Texts.h"
 
 namespace destimer::cli {
 namespace {
@@ -219,8 +221,15 @@ std::vector<std::string_view> OptionNames() {
 }
 
 int RunProgram(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-               std::ostream& err) {
-  const int status = Dispatch(arguments, in, out, err);
+               std::ostream& standardError) {
+  // --language before anything else: it chooses the language of every message that follows.
+  std::string languageError;
+  const std::vector<std::string_view> rest = TakeLanguage(arguments, languageError);
+  const std::unique_ptr<std::ostream> translated =
+      form::CurrentLanguage() == form::Language::sk ? nullptr : TranslatingStream(standardError);
+  std::ostream& err = translated ? *translated : standardError;
+  if (!languageError.empty()) return UsageError(err, languageError);
+  const int status = Dispatch(rest, in, out, err);
   // A full disk or a closed pipe must not pass for a complete answer.
   if (!out.flush()) {
     err << ProgramName << ": cannot write the output\n";
