@@ -53,7 +53,7 @@ for file in "$installed/destimer.exe" "$installed/destimer-calc.exe"; do
   [ -f "$file" ] || { echo "The MSI did not install $file" >&2; exit 1; }
 done
 # Wine puts a per-machine package's shortcuts in the user's Start menu; Windows in all users'.
-for shortcut in "Destimer.lnk" "Destimer (OIML R 22).lnk"; do
+for shortcut in "Destimer.lnk" "Destimer (OIML R 22).lnk" "Destimer (English).lnk"; do
   find "$WINEPREFIX/drive_c" -path "*Start Menu/Programs/Destimer/$shortcut" | grep -q . ||
     { echo "The MSI did not make the shortcut $shortcut" >&2; exit 1; }
 done
