@@ -217,6 +217,8 @@ std::filesystem::path FilePath(std::string_view name) {
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;
   for (const Option& option : Options()) names.push_back(option.name);
+  // Read before the table's options, by every command alike (cli/language.h).
+  names.push_back(form::LanguageOption);
   return names;
 }
 

@@ -106,6 +106,17 @@ class TestLanguages : public QObject {
           }
         }
       }
+      // Another table (I: p and t, after VIIIb's reading and t): the argument's name follows its
+      // label's new text.
+      QAccessibleInterface* argument = QAccessible::queryAccessibleInterface(
+          window.harness->find<QWidget>(QStringLiteral("OimlArgument1")));
+      const QString before = argument->text(QAccessible::Name);
+      auto* table = window.harness->find<QComboBox>(QStringLiteral("OimlTable"));
+      table->setCurrentIndex(0);
+      emit table->activated(0);
+      QCOMPARE(argument->text(QAccessible::Name),
+               window.harness->find<QLabel>(QStringLiteral("OimlArgument1Label"))->text());
+      QVERIFY(argument->text(QAccessible::Name) != before);
     }
   }
 
