@@ -21,11 +21,13 @@
 #include "cli/help.h"
 #include "cli/input_text.h"
 #include "cli/json_output.h"
+#include "cli/language.h"
 #include "cli/log.h"
 #include "cli/materials.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
 #include "cli/ttb_commands.h"
+#include "form/Texts.h"
 
 namespace destimer::cli {
 namespace {
@@ -215,12 +217,21 @@ std::filesystem::path FilePath(std::string_view name) {
 std::vector<std::string_view> OptionNames() {
   std::vector<std::string_view> names;
   for (const Option& option : Options()) names.push_back(option.name);
+  // Read before the table's options, by every command alike (cli/language.h).
+  names.push_back(form::LanguageOption);
   return names;
 }
 
 int RunProgram(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-               std::ostream& err) {
-  const int status = Dispatch(arguments, in, out, err);
+               std::ostream& standardError) {
+  // --language before anything else: it chooses the language of every message that follows.
+  std::string languageError;
+  const std::vector<std::string_view> rest = TakeLanguage(arguments, languageError);
+  const std::unique_ptr<std::ostream> translated =
+      form::CurrentLanguage() == form::Language::sk ? nullptr : TranslatingStream(standardError);
+  std::ostream& err = translated ? *translated : standardError;
+  if (!languageError.empty()) return UsageError(err, languageError);
+  const int status = Dispatch(rest, in, out, err);
   // A full disk or a closed pipe must not pass for a complete answer.
   if (!out.flush()) {
     err << ProgramName << ": cannot write the output\n";

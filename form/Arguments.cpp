@@ -23,6 +23,9 @@ constexpr std::string_view WindowUsage =
     "  --log FILE   append each calculation to FILE, a hash-chained log of JSON\n"
     "               lines (destimer-calc help verify-log); the official set's window\n"
     "               prints the protocol of a calculation from its menu \"Protokol\"\n"
+    "  --language sk|en|cs\n"
+    "               the language of the window: Slovak (the default), English or\n"
+    "               Czech\n"
     "  -h, --help   print this help and end\n"
     "  --version    print the version and end\n"
     "\n"
@@ -54,7 +57,7 @@ std::optional<std::string> LogFromArguments(std::span<char* const> arguments) {
   std::optional<std::string> path;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == CoefficientsOption) ++i;
+    if (argument == CoefficientsOption || argument == "--language") ++i;
     if (argument == LogOption && i + 1 < arguments.size())
       path = arguments[++i];
     else if (argument.starts_with(LogOption) && argument.substr(LogOption.size()).starts_with('='))
@@ -66,7 +69,8 @@ std::optional<std::string> LogFromArguments(std::span<char* const> arguments) {
 std::optional<std::string> TextInsteadOfWindow(std::span<char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == CoefficientsOption || argument == LogOption) ++i;  // its value, whatever
+    // The value of an option, whatever it is.
+    if (argument == CoefficientsOption || argument == LogOption || argument == "--language") ++i;
     if (argument == "--help" || argument == "-h") return std::string(WindowUsage);
     if (argument == "--version") return "destimer " DESTIMER_VERSION "\n";
   }

@@ -6,6 +6,7 @@
 #include "calc/oiml.h"
 #include "calc/version.h"
 #include "calc/vypocty.h"
+#include "form/Texts.h"
 
 namespace destimer {
 
@@ -168,15 +169,17 @@ void Form::FormCreate() { ReturnPage = 0; }
 Changes Form::InitPageTexts() {
   Changes changes;
   for (const Page& page : pages_) {
-    for (const HeadingLine& line : page.heading) changes.texts.push_back({line.label, line.text});
-    for (const Row& row : page.rows) changes.texts.push_back({row.label, LabelText(row, set_)});
+    for (const HeadingLine& line : page.heading)
+      changes.texts.push_back({line.label, std::string(Translate(line.text))});
+    for (const Row& row : page.rows)
+      changes.texts.push_back({row.label, std::string(Translate(LabelText(row, set_)))});
     for (const Row& row : page.rows) {
       if (row.kind == FieldKind::input) write(changes, row.field, row.startText);
     }
     for (const Row& row : page.rows) {
       if (row.kind != FieldKind::tableList) continue;
       lists_[row.field] = List{static_cast<int>(OimlTableItems().size()), OimlStartTable};
-      changes.lists.push_back({row.field, OimlTableItems()});
+      changes.lists.push_back({row.field, TranslateItems(OimlTableItems())});
       changes.selections.push_back({row.field, OimlStartTable});
       chooseTable(changes, OimlStartTable);
     }
@@ -184,7 +187,7 @@ Changes Form::InitPageTexts() {
       if (row.kind != FieldKind::materialList) continue;
       const MaterialBinding* material = FindMaterial(&MaterialBinding::list, row.field);
       lists_[material->list] = List{static_cast<int>(material->names.size()), 0};
-      changes.lists.push_back({material->list, material->names});
+      changes.lists.push_back({material->list, TranslateItems(material->names)});
       // Not a user's pick: the coefficient field keeps its start text.
       changes.selections.push_back({material->list, 0});
     }
@@ -351,12 +354,12 @@ void Form::chooseTable(Changes& changes, int index) {
     const bool used = i < entry.argumentCount;
     changes.texts.push_back(
         {TableArgumentLabels[i],
-         used ? std::string(OimlQuantityLabel(table.arguments[i], false, table.name))
+         used ? std::string(Translate(OimlQuantityLabel(table.arguments[i], false, table.name)))
               : std::string()});
     changes.enabled.push_back({TableArguments[i], used});
   }
-  changes.texts.push_back(
-      {"OimlResultLabel", std::string(OimlQuantityLabel(table.result, true, table.name))});
+  changes.texts.push_back({"OimlResultLabel", std::string(Translate(OimlQuantityLabel(
+                                                  table.result, true, table.name)))});
   write(changes, TableGlass, table.glassExpansion != 0 ? FixedText(table.glassExpansion, 6) : "");
   changes.enabled.push_back({TableGlass, table.glassExpansion != 0});
   clearResults(changes, PageOiml);

@@ -15,10 +15,11 @@ read -r -a extra <<< "${CMAKE_ARGS:-}"
 host=build/windows-host
 cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDESTIMER_WINDOW=OFF \
   -DDESTIMER_TESTS=OFF -DDESTIMER_BENCH=OFF "${extra[@]}"
-cmake --build "$host" --target make_alcohol_table make_ttb_tables destimer-calc
+cmake --build "$host" --target make_alcohol_table make_ttb_tables make_texts destimer-calc
 
 cmake --preset windows -DDESTIMER_TABLE_GENERATOR="$PWD/$host/calc/make_alcohol_table" \
-  -DDESTIMER_TTB_GENERATOR="$PWD/$host/calc/make_ttb_tables" "${extra[@]}"
+  -DDESTIMER_TTB_GENERATOR="$PWD/$host/calc/make_ttb_tables" \
+  -DDESTIMER_TEXTS_GENERATOR="$PWD/$host/form/make_texts" "${extra[@]}"
 cmake --build --preset windows
 
 export WINEDEBUG=-all WINEPREFIX="$PWD/build/windows/wine"
@@ -52,7 +53,7 @@ for file in "$installed/destimer.exe" "$installed/destimer-calc.exe"; do
   [ -f "$file" ] || { echo "The MSI did not install $file" >&2; exit 1; }
 done
 # Wine puts a per-machine package's shortcuts in the user's Start menu; Windows in all users'.
-for shortcut in "Destimer.lnk" "Destimer (OIML R 22).lnk"; do
+for shortcut in "Destimer.lnk" "Destimer (OIML R 22).lnk" "Destimer (English).lnk"; do
   find "$WINEPREFIX/drive_c" -path "*Start Menu/Programs/Destimer/$shortcut" | grep -q . ||
     { echo "The MSI did not make the shortcut $shortcut" >&2; exit 1; }
 done

@@ -32,6 +32,7 @@ packages=(
   libssl-dev                        # SHA-256 of the log's chain (libcrypto)
   poppler-utils                     # pdftotext: the protocol's PDF read back in its test
   libreoffice-calc-nogui            # opens destimer-calc's CSV answers in a test (soffice)
+  gettext                           # msgfmt --check of the catalogues of texts (i18n/)
 )
 
 if [ "${1:-}" = windows ]; then

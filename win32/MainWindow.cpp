@@ -75,7 +75,7 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
   }();
   (void)registered;
 
-  const std::wstring title = Wide(model_.Title());
+  const std::wstring title = Shown(model_.Title());
   CreateWindowExW(0, WindowClass, title.c_str(), WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
   dpi_ = WindowDpi(hwnd_);
@@ -102,7 +102,7 @@ MainWindow::MainWindow(const DensityCoefficients& set, Build build) : model_(set
       0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_MULTILINE, 0, 0, 0, 0,
       hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(TabControlId)), Instance(), nullptr);
   for (int page = 0; page < PageCount(); ++page) {
-    std::wstring caption = Wide(form::TabCaption(page));
+    std::wstring caption = Shown(form::TabCaption(page));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
@@ -165,7 +165,7 @@ int MainWindow::scale(int designPixels) const {
 // MenuCommandNames().
 void MainWindow::createMenus() {
   const auto append = [](HMENU menu, const form::MenuItem& item) {
-    const std::wstring caption = Wide(item.caption);
+    const std::wstring caption = Shown(item.caption);
     AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(MenuCommandId(item.name)), caption.c_str());
   };
   menuBar_ = CreateMenu();
@@ -173,7 +173,7 @@ void MainWindow::createMenus() {
     if (entry.command == form::Command::dropDown) {
       HMENU dropDown = CreatePopupMenu();
       for (const form::MenuItem& item : entry.items) append(dropDown, item);
-      const std::wstring caption = Wide(entry.caption);
+      const std::wstring caption = Shown(entry.caption);
       AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(dropDown), caption.c_str());
     } else {
       append(menuBar_, entry);
@@ -213,7 +213,7 @@ void MainWindow::addToolTips(std::size_t first) {
   for (std::size_t index = first; index < controls_.size(); ++index) {
     const Part& control = controls_[index];
     if (control.role != Role::pick) continue;
-    std::wstring text = Wide(form::PickToolTip(control.name));
+    std::wstring text = Shown(form::PickToolTip(control.name));
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -290,17 +290,17 @@ void MainWindow::createPage(int page) {
       }
     }
     if (*description.calculate) {
-      const std::wstring calculate = Wide(form::CalculateCaption);
+      const std::wstring calculate = Shown(form::CalculateCaption);
       add(page, description.calculate, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
           Rect(form::CalculateArea), calculate.c_str());
     }
     if (description.back) {
-      const std::wstring back = Wide(form::BackCaption);
+      const std::wstring back = Shown(form::BackCaption);
       add(page, description.back, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
           Rect(form::BackArea), back.c_str());
     }
     for (const form::Action& action : description.actions) {
-      const std::wstring caption = Wide(action.caption);
+      const std::wstring caption = Shown(action.caption);
       add(page, action.button, Role::button, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0,
           Rect(action.area), caption.c_str());
     }
@@ -698,7 +698,7 @@ void MainWindow::apply(const form::Changes& changes) {
   // Logged once the fields show the results, before the box a failed calculation brings.
   if (changes.calculated) recordCalculation(*changes.calculated);
   if (const auto& message = changes.message)
-    showMessage(Wide(message->title), Wide(message->text), message->icon);
+    showMessage(Shown(message->title), Shown(message->text), message->icon);
   if (changes.exportTable) exportTable(*changes.exportTable);
   if (changes.exitStatus) {
     exitStatus_ = *changes.exitStatus;
@@ -720,18 +720,18 @@ void MainWindow::exportTable(const form::ExportRequest& request) {
       break;
     }
     const form::Message& refusal = std::get<form::Message>(planned);
-    showMessage(Wide(refusal.title), Wide(refusal.text), refusal.icon);
+    showMessage(Shown(refusal.title), Shown(refusal.text), refusal.icon);
   }
-  const std::wstring file = askSaveFileName(Wide(form::ExportFileTitle(request)),
+  const std::wstring file = askSaveFileName(Shown(form::ExportFileTitle(request)),
                                             exportFolder_ + Wide(form::ExportFileName(request)));
   if (file.empty()) return;
   exportFolder_ = file.substr(0, file.find_last_of(L"\\/") + 1);
   std::optional<form::Message> outcome;
   {
-    ExportProgress progress(hwnd_, labelFont_, dpi_, Wide(form::ExportProgressText(request)));
+    ExportProgress progress(hwnd_, labelFont_, dpi_, Shown(form::ExportProgressText(request)));
     outcome = form::ExportTable(plan, std::filesystem::path(file), std::ref(progress));
   }
-  if (outcome) showMessage(Wide(outcome->title), Wide(outcome->text), outcome->icon);
+  if (outcome) showMessage(Shown(outcome->title), Shown(outcome->text), outcome->icon);
 }
 
 void MainWindow::drawPick(const DRAWITEMSTRUCT& item) const {

@@ -14,7 +14,7 @@ void MainWindow::StartLog(const std::string& path) {
   logPath_ = path;
   if (!log_) {
     const form::Message box = form::LogUnwritableMessage(path, error);
-    showMessage(Wide(box.title), Wide(box.text), box.icon);
+    showMessage(Shown(box.title), Shown(box.text), box.icon);
   }
 }
 
@@ -37,7 +37,7 @@ void MainWindow::recordCalculation(const form::Calculated& calculation) {
   if (log_->Append(record::LineBody(logged, record::UtcTimeNow(), DESTIMER_VERSION), error)) return;
   log_.reset();
   const form::Message box = form::LogFailedMessage(logPath_, error);
-  showMessage(Wide(box.title), Wide(box.text), box.icon);
+  showMessage(Shown(box.title), Shown(box.text), box.icon);
 }
 
 }  // namespace destimer::win32

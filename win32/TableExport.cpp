@@ -127,19 +127,19 @@ bool AskExportFields(HWND owner, HFONT font, UINT dpi, const form::ExportDialog&
                      form::ExportFields& fields) {
   ModalState state;
   HWND dialog = CreateModal(DialogClass, owner, dpi, {DialogWidth, DialogHeight},
-                            Wide(description.title), state);
+                            Shown(description.title), state);
   const int fieldWidth = DialogWidth - 2 * Margin;
   const auto row = [&](int index, std::string_view label, int id, const std::string& text,
                        int width) {
     const int top = Margin + index * RowStep;
-    AddControl(dialog, dpi, font, L"STATIC", Wide(label), SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, -1,
+    AddControl(dialog, dpi, font, L"STATIC", Shown(label), SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, -1,
                {Margin, top, Margin + fieldWidth, top + LabelHeight});
     const RECT area{Margin, top + LabelHeight, Margin + width, top + LabelHeight + FieldHeight};
     if (id == ExportDecimalMarkId) {
       HWND list = AddControl(dialog, dpi, font, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_TABSTOP, 0,
                              id, {area.left, area.top, area.right, area.bottom + ListDrop});
       for (std::string_view item : form::ExportDecimalMarks)
-        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Shown(item).c_str()));
       SendMessageW(list, CB_SETCURSEL, fields.decimalComma ? 0 : 1, 0);
       return list;
     }
@@ -153,11 +153,11 @@ bool AskExportFields(HWND owner, HFONT font, UINT dpi, const form::ExportDialog&
       row(2, form::ExportDecimalsLabel, ExportDecimalsId, fields.decimals, ShortFieldWidth);
   HWND mark = row(3, form::ExportDecimalMarkLabel, ExportDecimalMarkId, {}, ShortFieldWidth);
   const int buttonsTop = Margin + 4 * RowStep;
-  AddControl(dialog, dpi, font, WC_BUTTONW, Wide(form::ExportSaveCaption),
+  AddControl(dialog, dpi, font, WC_BUTTONW, Shown(form::ExportSaveCaption),
              BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK,
              {DialogWidth - Margin - 2 * ButtonWidth - 8, buttonsTop,
               DialogWidth - Margin - ButtonWidth - 8, buttonsTop + ButtonHeight});
-  AddControl(dialog, dpi, font, WC_BUTTONW, Wide(form::ExportCancelCaption),
+  AddControl(dialog, dpi, font, WC_BUTTONW, Shown(form::ExportCancelCaption),
              BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL,
              {DialogWidth - Margin - ButtonWidth, buttonsTop, DialogWidth - Margin,
               buttonsTop + ButtonHeight});
@@ -192,7 +192,7 @@ std::wstring AskSaveFileName(HWND owner, const std::wstring& title,
   // "Súbory CSV (*.csv)\0*.csv\0Všetky súbory (*.*)\0*.*\0\0"
   std::wstring filter;
   for (const form::FileType& type : form::ExportFileTypes) {
-    filter += Wide(type.name);
+    filter += Shown(type.name);
     filter += L'\0';
     filter += Wide(type.pattern);
     filter += L'\0';
@@ -235,7 +235,7 @@ void ExportProgress::open() {
   bar_ = AddControl(window_, dpi_, font_, PROGRESS_CLASSW, L"", 0, 0, ExportProgressBarId,
                     {Margin, barTop, Margin + width, barTop + FieldHeight});
   const int buttonTop = barTop + FieldHeight + 8;
-  AddControl(window_, dpi_, font_, WC_BUTTONW, Wide(form::ExportCancelCaption),
+  AddControl(window_, dpi_, font_, WC_BUTTONW, Shown(form::ExportCancelCaption),
              BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDCANCEL,
              {ProgressWidth - Margin - ButtonWidth, buttonTop, ProgressWidth - Margin,
               buttonTop + ButtonHeight});

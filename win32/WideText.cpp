@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "calc/text.h"
+#include "form/Texts.h"
 
 namespace destimer::win32 {
+
+std::wstring Shown(std::string_view utf8) { return Wide(form::TranslateMessage(utf8)); }
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "the wide API takes UTF-16 units");
 

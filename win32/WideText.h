@@ -12,6 +12,10 @@ namespace destimer::win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view text);
 
+// A text of form/ (a caption, a label, a box) as the window shows it, in the language chosen at
+// start-up (form/Texts.h).
+std::wstring Shown(std::string_view utf8);
+
 // A window's or control's whole text.
 std::wstring WindowText(HWND hwnd);
 

@@ -15,6 +15,7 @@
 #include "calc/extended_precision.h"
 #include "form/Arguments.h"
 #include "win32/CommandLine.h"
+#include "form/Texts.h"
 #include "win32/FirstFrameReport.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
@@ -54,6 +55,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   if (const std::optional<std::string> text = destimer::TextInsteadOfWindow(pointers)) {
     return WriteForTheStarter(*text) ? 0 : 2;
   }
+  // The language first: every text of the window is shown in it.
+  std::string unknownLanguage;
+  destimer::form::SetLanguage(destimer::form::LanguageFromArguments(pointers, unknownLanguage));
+  if (!unknownLanguage.empty()) std::cerr << "destimer: " << unknownLanguage;
   // A mistyped set is reported where a console can show it; the window starts all the same.
   const destimer::DensityCoefficients& set =
       destimer::CoefficientsFromArguments(pointers, std::cerr);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "calc/text.h"
+#include "form/Texts.h"
 #include "window/Unit1.h"
 
 namespace destimer {
@@ -88,6 +89,10 @@ void TForm1::apply(const form::Changes& changes) {
         edit->second->setText(Text(change.text));
     } else if (const auto label = labels_.find(change.component); label != labels_.end()) {
       label->second->setText(Text(change.text));
+      // A screen reader names a field by its label (the buddy), except a list, which it would
+      // name by its item: the list is given its label's text as its name.
+      if (auto* list = qobject_cast<QComboBox*>(label->second->buddy()))
+        list->setAccessibleName(label->second->text());
     }
   }
   for (const form::ListItems& items : changes.lists) {
@@ -112,7 +117,7 @@ void TForm1::apply(const form::Changes& changes) {
   }
   if (const auto& message = changes.message) {
     showMessage(
-        Text(message->title), Text(message->text),
+        Text(form::Translate(message->title)), Text(form::TranslateMessage(message->text)),
         message->icon == form::Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   }
   if (changes.exportTable) exportTable(*changes.exportTable);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "calc/version.h"
+#include "form/Texts.h"
 
 namespace destimer {
 namespace {
@@ -35,6 +36,12 @@ QString OffsetText(const QDateTime& time) {
       .arg(std::abs(minutes) % 60, 2, 10, QLatin1Char('0'));
 }
 
+// A text of the protocol in the language chosen at start-up (form/Texts.h).
+QString Shown(std::string_view text) {
+  const std::string translated = form::TranslateMessage(text);
+  return QString::fromUtf8(translated.data(), static_cast<qsizetype>(translated.size()));
+}
+
 }  // namespace
 
 QString OperatorName() {
@@ -46,25 +53,27 @@ QString OperatorName() {
 }
 
 QString ProtocolHtml(const ProtocolRecord& record, const ProtocolFields& fields) {
-  QString html = QStringLiteral("<h2>Protokol o výpočte</h2>");
-  html += QStringLiteral("<p><b>%1</b><br>Strana %2 programu Destimer</p>")
-              .arg(record.heading.toHtmlEscaped(), record.page.toHtmlEscaped());
-  html += QStringLiteral("<h3>Vstupné údaje</h3>") + Table(record.inputs);
-  html += QStringLiteral("<h3>Výsledky</h3>");
+  QString html = QStringLiteral("<h2>%1</h2>").arg(Shown("Protokol o výpočte"));
+  html +=
+      QStringLiteral("<p><b>%1</b><br>%2</p>")
+          .arg(record.heading.toHtmlEscaped(),
+               Shown("Strana " + record.page.toStdString() + " programu Destimer").toHtmlEscaped());
+  html += QStringLiteral("<h3>%1</h3>").arg(Shown("Vstupné údaje")) + Table(record.inputs);
+  html += QStringLiteral("<h3>%1</h3>").arg(Shown("Výsledky"));
   html += record.failure.isEmpty()
               ? Table(record.results)
               : QStringLiteral("<p>%1</p>").arg(record.failure.toHtmlEscaped());
-  html += QStringLiteral("<h3>Údaje o výpočte</h3>");
+  html += QStringLiteral("<h3>%1</h3>").arg(Shown("Údaje o výpočte"));
   html += Table({
-      {QStringLiteral("Sada koeficientov"), record.coefficients},
+      {Shown("Sada koeficientov"), record.coefficients},
       {QStringLiteral("Program"), QStringLiteral("Destimer " DESTIMER_VERSION)},
-      {QStringLiteral("Dátum a čas"), record.time.toString(QStringLiteral("d.M.yyyy HH:mm:ss"))},
-      {QStringLiteral("Časové pásmo"), OffsetText(record.time)},
-      {QStringLiteral("Vypracoval"), record.operatorName},
-      {QStringLiteral("Označenie vzorky"), fields.sample},
-      {QStringLiteral("Poznámka"), fields.note},
+      {Shown("Dátum a čas"), record.time.toString(QStringLiteral("d.M.yyyy HH:mm:ss"))},
+      {Shown("Časové pásmo"), OffsetText(record.time)},
+      {Shown("Vypracoval"), record.operatorName},
+      {Shown("Označenie vzorky"), fields.sample},
+      {Shown("Poznámka"), fields.note},
   });
-  html += QStringLiteral("<p><br><br>Podpis: ______________________________</p>");
+  html += QStringLiteral("<p><br><br>%1 ______________________________</p>").arg(Shown("Podpis:"));
   return html;
 }
 

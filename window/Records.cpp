@@ -14,6 +14,7 @@
 
 #include "calc/version.h"
 #include "form/Pages.h"
+#include "form/Texts.h"
 #include "record/log_file.h"
 #include "record/log_line.h"
 #include "window/Unit1.h"
@@ -29,10 +30,13 @@ QString Qt(std::string_view text) {
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// A text of the records (a caption, a box) in the language chosen at start-up.
+QString Shown(std::string_view text) { return Qt(form::TranslateMessage(text)); }
+
 // The dialog of the two fields a protocol asks for; nothing when it is cancelled.
 std::optional<ProtocolFields> AskFields(QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(Qt(ProtocolTitle));
+  dialog.setWindowTitle(Shown(ProtocolTitle));
   auto* sample = new QLineEdit(&dialog);
   sample->setObjectName(QStringLiteral("ProtocolSample"));
   auto* note = new QLineEdit(&dialog);
@@ -41,8 +45,8 @@ std::optional<ProtocolFields> AskFields(QWidget* parent) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QFormLayout(&dialog);
-  layout->addRow(QStringLiteral("Označenie vzorky:"), sample);
-  layout->addRow(QStringLiteral("Poznámka:"), note);
+  layout->addRow(Shown("Označenie vzorky:"), sample);
+  layout->addRow(Shown("Poznámka:"), note);
   layout->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return ProtocolFields{sample->text(), note->text()};
@@ -58,14 +62,14 @@ void TForm1::startLog(const QString& path) {
   logPath_ = path;
   if (!log_) {
     const form::Message box = form::LogUnwritableMessage(Utf8(path), error);
-    showMessage(Qt(box.title), Qt(box.text), QMessageBox::Warning);
+    showMessage(Shown(box.title), Shown(box.text), QMessageBox::Warning);
   }
 }
 
 // Called once the widgets show the calculation's results, before any box it brings.
 void TForm1::recordCalculation(const form::Calculated& calculation) {
   ProtocolRecord shown;
-  shown.page = Qt(form::TabCaption(calculation.page));
+  shown.page = Shown(form::TabCaption(calculation.page));
   for (const form::HeadingLine& line : model_.WindowPages()[calculation.page].heading) {
     if (!shown.heading.isEmpty()) shown.heading += QLatin1Char(' ');
     shown.heading += labels_.at(line.label)->text();
@@ -82,7 +86,7 @@ void TForm1::recordCalculation(const form::Calculated& calculation) {
   };
   shown.inputs = lines(calculation.inputs);
   shown.results = lines(calculation.results);
-  shown.failure = Qt(calculation.message);
+  shown.failure = Shown(calculation.message);
   shown.time = QDateTime::currentDateTime();
   shown.operatorName = OperatorName();
   lastCalculation_ = shown;
@@ -105,22 +109,22 @@ void TForm1::recordCalculation(const form::Calculated& calculation) {
   if (log_->Append(record::LineBody(logged, record::UtcTimeNow(), DESTIMER_VERSION), error)) return;
   log_.reset();
   const form::Message box = form::LogFailedMessage(Utf8(logPath_), error);
-  showMessage(Qt(box.title), Qt(box.text), QMessageBox::Warning);
+  showMessage(Shown(box.title), Shown(box.text), QMessageBox::Warning);
 }
 
 void TForm1::createProtocolMenu() {
-  QMenu* menu = MainMenu1->addMenu(QStringLiteral("Protokol"));
+  QMenu* menu = MainMenu1->addMenu(Shown(ProtocolTitle));
   menu->setObjectName(QStringLiteral("ProtocolMenu"));
-  QAction* print = menu->addAction(QStringLiteral("Tlačiť…"));
+  QAction* print = menu->addAction(Shown("Tlačiť…"));
   print->setObjectName(QStringLiteral("ProtocolPrint"));
   connect(print, &QAction::triggered, this, [this] { makeProtocol(false); });
-  QAction* save = menu->addAction(QStringLiteral("Uložiť ako PDF…"));
+  QAction* save = menu->addAction(Shown("Uložiť ako PDF…"));
   save->setObjectName(QStringLiteral("ProtocolSavePdf"));
   connect(save, &QAction::triggered, this, [this] { makeProtocol(true); });
 
   askProtocolFields = [this] { return AskFields(this); };
   choosePdfFile = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť protokol ako PDF"),
+    return QFileDialog::getSaveFileName(this, Shown("Uložiť protokol ako PDF"),
                                         QStringLiteral("protokol.pdf"),
                                         QStringLiteral("PDF (*.pdf)"));
   };
@@ -135,9 +139,9 @@ void TForm1::makeProtocol(bool pdf) {
   bool shown = lastCalculation_.has_value();
   for (const auto& [field, text] : lastFields_) shown = shown && model_.Text(field) == text;
   if (!shown) {
-    showMessage(Qt(ProtocolTitle),
-                QStringLiteral("Okno neukazuje výsledok výpočtu. Protokol vznikne z výpočtu, "
-                               "ktorého výsledok je na strane po stlačení „Vypočítať“."),
+    showMessage(Shown(ProtocolTitle),
+                Shown("Okno neukazuje výsledok výpočtu. Protokol vznikne z výpočtu, "
+                      "ktorého výsledok je na strane po stlačení „Vypočítať“."),
                 QMessageBox::NoIcon);
     return;
   }
@@ -148,8 +152,8 @@ void TForm1::makeProtocol(bool pdf) {
     const QString fileName = choosePdfFile();
     if (fileName.isEmpty()) return;
     if (!WriteProtocolPdf(html, fileName)) {
-      showMessage(Qt(ProtocolTitle),
-                  QStringLiteral("Protokol nemožno uložiť do súboru „%1“.").arg(fileName),
+      showMessage(Shown(ProtocolTitle),
+                  Shown("Protokol nemožno uložiť do súboru „" + Utf8(fileName) + "“."),
                   QMessageBox::Warning);
     }
     return;

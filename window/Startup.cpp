@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calc/catalogue.h"
+#include "form/Texts.h"
 #include "window/Unit1.h"
 
 namespace destimer {
@@ -78,10 +79,14 @@ int RunDestimer(const char* programName, const DensityCoefficients& set, const s
   QApplication::setApplicationName(
       QString::fromUtf8(form::ApplicationTitle.data(), form::ApplicationTitle.size()));
 
-  // Qt's own texts (a field's context menu, the keys in it) in Slovak, where the system has Qt's
-  // translations; the window's own texts are Slovak already and pass through no translator.
+  // Qt's own texts (a field's context menu, the keys in it) in the window's language (Slovak
+  // unless --language chose another), where the system has Qt's translations; the window's own
+  // texts come from form/Texts.h and pass through no translator.
   QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  const std::string_view language = form::LanguageName(form::CurrentLanguage());
+  if (language != "en" && qtTexts.load(QStringLiteral("qtbase_") +
+                                           QString::fromLatin1(language.data(), language.size()),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
   TForm1 Form1{TForm1::FirstPageOnly{}, set};

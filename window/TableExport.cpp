@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include "form/Texts.h"
 #include "window/Unit1.h"
 
 namespace destimer {
@@ -26,10 +27,13 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of form/ (a label, a caption, a box) in the language chosen at start-up.
+QString Shown(std::string_view text) { return ToQString(form::TranslateMessage(text)); }
+
 // The save dialog's filter: "Súbory CSV (*.csv);;Všetky súbory (*.*)".
 QString FileFilter() {
   QStringList types;
-  for (const form::FileType& type : form::ExportFileTypes) types << ToQString(type.name);
+  for (const form::FileType& type : form::ExportFileTypes) types << Shown(type.name);
   return types.join(QStringLiteral(";;"));
 }
 
@@ -39,12 +43,12 @@ bool AskExportFields(QWidget* parent, const form::ExportDialog& description,
                      form::ExportFields& fields) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ExportDialog"));
-  dialog.setWindowTitle(ToQString(description.title));
+  dialog.setWindowTitle(Shown(description.title));
   auto* layout = new QFormLayout(&dialog);
   const auto addField = [&](const char* name, std::string_view label, const std::string& text) {
     auto* field = new QLineEdit(ToQString(text), &dialog);
     field->setObjectName(QString::fromLatin1(name));
-    layout->addRow(ToQString(label), field);
+    layout->addRow(Shown(label), field);
     return field;
   };
   QLineEdit* rows = addField("ExportRows", description.rowsLabel, fields.rows);
@@ -53,13 +57,13 @@ bool AskExportFields(QWidget* parent, const form::ExportDialog& description,
   QLineEdit* decimals = addField("ExportDecimals", form::ExportDecimalsLabel, fields.decimals);
   auto* mark = new QComboBox(&dialog);
   mark->setObjectName(QStringLiteral("ExportDecimalMark"));
-  for (std::string_view item : form::ExportDecimalMarks) mark->addItem(ToQString(item));
+  for (std::string_view item : form::ExportDecimalMarks) mark->addItem(Shown(item));
   mark->setCurrentIndex(fields.decimalComma ? 0 : 1);
-  layout->addRow(ToQString(form::ExportDecimalMarkLabel), mark);
+  layout->addRow(Shown(form::ExportDecimalMarkLabel), mark);
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(ToQString(form::ExportSaveCaption), QDialogButtonBox::AcceptRole)
+  buttons->addButton(Shown(form::ExportSaveCaption), QDialogButtonBox::AcceptRole)
       ->setObjectName(QStringLiteral("ExportSave"));
-  buttons->addButton(ToQString(form::ExportCancelCaption), QDialogButtonBox::RejectRole)
+  buttons->addButton(Shown(form::ExportCancelCaption), QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("ExportCancel"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -90,18 +94,18 @@ void TForm1::exportTable(const form::ExportRequest& request) {
       break;
     }
     const form::Message& refusal = std::get<form::Message>(planned);
-    showMessage(ToQString(refusal.title), ToQString(refusal.text), QMessageBox::NoIcon);
+    showMessage(Shown(refusal.title), Shown(refusal.text), QMessageBox::NoIcon);
   }
   if (exportFolder_.isEmpty())
     exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested =
       exportFolder_ + QLatin1Char('/') + ToQString(form::ExportFileName(request));
-  const QString file = askSaveFileName(ToQString(form::ExportFileTitle(request)), suggested);
+  const QString file = askSaveFileName(Shown(form::ExportFileTitle(request)), suggested);
   if (file.isEmpty()) return;
   exportFolder_ = QFileInfo(file).absolutePath();
 
-  QProgressDialog progress(ToQString(form::ExportProgressText(request)),
-                           ToQString(form::ExportCancelCaption), 0, 1, this);
+  QProgressDialog progress(Shown(form::ExportProgressText(request)),
+                           Shown(form::ExportCancelCaption), 0, 1, this);
   progress.setObjectName(QStringLiteral("ExportProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(static_cast<int>(form::ExportProgressDelay.count()));
@@ -117,7 +121,7 @@ void TForm1::exportTable(const form::ExportRequest& request) {
   progress.close();
   if (outcome) {
     showMessage(
-        ToQString(outcome->title), ToQString(outcome->text),
+        Shown(outcome->title), Shown(outcome->text),
         outcome->icon == form::Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon);
   }
 }

@@ -23,6 +23,7 @@
 #include "calc/catalogue.h"
 #include "calc/on66u.h"
 #include "form/Geometry.h"
+#include "form/Texts.h"
 #include "window/DesignFont.h"
 #include "window/PickGlyph.h"
 
@@ -52,6 +53,9 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of form/ as the window shows it, in the language chosen at start-up.
+QString Shown(std::string_view text) { return FromUtf8(form::Translate(text)); }
+
 // Creates the component `name` as a child of `parent`, with its design name as its objectName.
 template <class Widget>
 Widget* Create(std::string_view name, QWidget* parent) {
@@ -67,11 +71,11 @@ void AddItems(MenuWidget& menu, std::span<const form::MenuItem> items,
               const ConnectCommand& connectCommand) {
   for (const form::MenuItem& item : items) {
     if (item.command == form::Command::dropDown) {
-      QMenu* dropDown = menu.addMenu(FromUtf8(item.caption));
+      QMenu* dropDown = menu.addMenu(Shown(item.caption));
       dropDown->setObjectName(FromUtf8(item.name));
       AddItems(*dropDown, item.items, connectCommand);
     } else {
-      QAction* action = menu.addAction(FromUtf8(item.caption));
+      QAction* action = menu.addAction(Shown(item.caption));
       action->setObjectName(FromUtf8(item.name));
       connectCommand(action, item.name);
     }
@@ -109,7 +113,7 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
                               Qt::WindowCloseButtonHint),
       model_(set) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(model_.Title()));
+  setWindowTitle(Shown(model_.Title()));
   setFont(DesignFont(11, false));
 
   showMessage = [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
@@ -139,7 +143,7 @@ TForm1::TForm1(const DensityCoefficients& set, QWidget* parent, int pagesNow)
   // Every sheet and its tab now; the pages' components up to `pagesNow`, the rest in finishPages.
   for (int index = 0; index < pageCount(); ++index) {
     auto* sheet = Create<QWidget>(model_.WindowPages()[index].sheet, nullptr);
-    PageControl1->addPage(sheet, FromUtf8(form::TabCaption(index)));
+    PageControl1->addPage(sheet, Shown(form::TabCaption(index)));
   }
   // The official window's further tabs can take another row of tabs: the window grows by it, so
   // that each page keeps the design's room below its tabs. The fourteen pages alone always fit.
@@ -217,8 +221,8 @@ void TForm1::buildPage(int index) {
     // A wide field (the list of tables) starts further left and ends where the others end.
     const int fieldLeft = row.wide ? form::WideFieldLeft : FieldLeft;
     auto* label = Create<QLabel>(row.label, page);
-    label->setFont(LabelFont(QString::fromUtf8(form::LabelText(row, model_.Set())), 12, LabelLeft,
-                             fieldLeft - LabelGap));
+    label->setFont(
+        LabelFont(Shown(form::LabelText(row, model_.Set())), 12, LabelLeft, fieldLeft - LabelGap));
     label->setGeometry(LabelLeft, row.labelTop, PageControlArea.width() - 2 * LabelLeft,
                        TextLineHeight);
     labels_.emplace(row.label, label);
@@ -236,6 +240,8 @@ void TForm1::buildPage(int index) {
               [this, name](int item) { model_.Selected(name, item); });
       lists_.emplace(name, list);
       focusChain.push_back(list);
+      // A screen reader announces the field by its label, whatever the label comes to say.
+      label->setBuddy(list);
     } else {
       auto* edit = Create<QLineEdit>(name, page);
       // An input's change runs its rules; a result's tells the model what the field shows.
@@ -255,6 +261,7 @@ void TForm1::buildPage(int index) {
         focusChain.push_back(edit);
       }
       edits_.emplace(name, edit);
+      label->setBuddy(edit);
     }
 
     if (row.pick) {
@@ -265,7 +272,7 @@ void TForm1::buildPage(int index) {
       pickButton->setIcon(glyph);
       pickButton->setIconSize(GlyphSize);
       pickButton->setFocusPolicy(Qt::NoFocus);
-      pickButton->setToolTip(QString::fromUtf8(form::PickToolTip(row.pick)));
+      pickButton->setToolTip(Shown(form::PickToolTip(row.pick)));
       picks_.emplace(pick, pickButton);
     }
   }
@@ -273,7 +280,7 @@ void TForm1::buildPage(int index) {
   const auto addButton = [&](std::string_view name, std::string_view caption, const QRect& area) {
     auto* button = Create<QPushButton>(name, page);
     connect(button, &QPushButton::clicked, this, [this, name] { clicked(name); });
-    button->setText(FromUtf8(caption));
+    button->setText(Shown(caption));
     button->setGeometry(area);
     // No default button: Enter in a field must not calculate.
     button->setAutoDefault(false);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "form/Pages.h"
+#include "form/Texts.h"
 #include "form_harness.h"
 
 namespace {
@@ -70,6 +71,16 @@ class TestLabelFit : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window in the language DESTIMER_TEST_LANGUAGE names (CMake runs this test once for each),
+  // Slovak without it.
+  void initTestCase() {
+    const QByteArray name = qgetenv("DESTIMER_TEST_LANGUAGE");
+    if (name.isEmpty()) return;
+    const auto language = destimer::form::LanguageNamed(name.toStdString());
+    QVERIFY2(language, name.constData());
+    destimer::form::SetLanguage(*language);
+  }
+
   void rowLabelEndsBeforeItsField_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");

@@ -2,7 +2,7 @@
 // scripts/screenshot-window.sh): one PNG per page, page-01.png to page-14.png (to page-18.png for
 // the official window), plus the window with the pop-up menu open, into the folder given as the
 // first argument. Further arguments are read as destimer reads its own ("--coefficients
-// official"). Then closes the window.
+// official", "--language en"). Then closes the window.
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <iostream>
 #include <span>
+#include <string>
 
+#include "form/Texts.h"
 #include "window/Startup.h"
 #include "window/Unit1.h"
 
@@ -34,8 +36,12 @@ bool SaveScreenArea(const QRect& area, const QString& path) {
 int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argc > 1 ? argv[1] : "screenshots");
   int failures = 0;
-  const destimer::DensityCoefficients& set = destimer::CoefficientsFromArguments(
-      std::span<char* const>(argv + std::min(argc, 2), argv + argc), std::cerr);
+  const std::span<char* const> arguments(argv + std::min(argc, 2), argv + argc);
+  std::string unknownLanguage;
+  destimer::form::SetLanguage(destimer::form::LanguageFromArguments(arguments, unknownLanguage));
+  std::cerr << unknownLanguage;
+  const destimer::DensityCoefficients& set =
+      destimer::CoefficientsFromArguments(arguments, std::cerr);
   const int status = destimer::RunDestimer(argv[0], set, [&](destimer::TForm1& form) {
     QTimer::singleShot(0, &form, [&] {
       QDir().mkpath(folder);

@@ -1,0 +1,83 @@
+#include "cli/language.h"
+
+#include <streambuf>
+
+#include "form/Texts.h"
+
+namespace destimer::cli {
+namespace {
+
+// Gathers a line and hands it on translated at its end; a flush hands on the lines ended so far.
+class TranslatingBuffer : public std::streambuf {
+ public:
+  explicit TranslatingBuffer(std::ostream& target) : target_(target) {}
+  ~TranslatingBuffer() override {
+    if (!line_.empty()) target_ << form::TranslateMessage(line_);
+    target_.flush();
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::to_char_type(c) == '\n') {
+      target_ << form::TranslateMessage(line_) << '\n';
+      line_.clear();
+    } else {
+      line_ += traits_type::to_char_type(c);
+    }
+    return c;
+  }
+
+  int sync() override { return target_.flush() ? 0 : -1; }
+
+ private:
+  std::ostream& target_;
+  std::string line_;
+};
+
+class TranslatingOstream : public std::ostream {
+ public:
+  explicit TranslatingOstream(std::ostream& target) : std::ostream(nullptr), buffer_(target) {
+    rdbuf(&buffer_);
+  }
+
+ private:
+  TranslatingBuffer buffer_;
+};
+
+}  // namespace
+
+std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arguments,
+                                           std::string& error) {
+  std::vector<std::string_view> rest;
+  form::SetLanguage(form::Language::sk);
+  const auto choose = [&](std::string_view name) {
+    if (const auto language = form::LanguageNamed(name))
+      form::SetLanguage(*language);
+    else
+      error = "unknown language '" + std::string(name) + "' (sk, en or cs)";
+  };
+  bool options = true;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") options = false;
+    if (options && argument == form::LanguageOption) {
+      if (i + 1 < arguments.size())
+        choose(arguments[++i]);
+      else
+        error = "--language takes sk, en or cs";
+    } else if (options && argument.starts_with(form::LanguageOption) &&
+               argument.substr(form::LanguageOption.size()).starts_with('=')) {
+      choose(argument.substr(form::LanguageOption.size() + 1));
+    } else {
+      rest.push_back(argument);
+    }
+  }
+  return rest;
+}
+
+std::unique_ptr<std::ostream> TranslatingStream(std::ostream& target) {
+  return std::make_unique<TranslatingOstream>(target);
+}
+
+}  // namespace destimer::cli
