@@ -59,6 +59,15 @@ template <typename Below, typename Ahead>
 long double Bisect(Below below, Known known, Ahead ahead) {
   long double low = 0;
   long double high = 100;
+  // Outside the margin below is known: these halvings only close in on it, without a branch
+  // to mispredict.
+  for (;;) {
+    const long double mid = (low + high) / 2;
+    if (!(mid > low && mid < high) || (mid > known.low && mid < known.high)) break;
+    const bool isBelow = mid <= known.low;
+    low = isBelow ? mid : low;
+    high = isBelow ? high : mid;
+  }
   for (;;) {
     const long double mid = (low + high) / 2;
     if (!(mid > low && mid < high)) break;
@@ -164,15 +173,17 @@ class DensityOfW {
     return MixtureDensity(set_, static_cast<double>(p * PercentToFraction), terms_);
   }
   // How far from a root near p (in % by mass) the computed density may still rise and fall by its
-  // roundings: twice the widest such stretch the error bound allows, and a few doubles w for the
-  // rounding of p to w; never more than InverseMargin, which holds everywhere (measured). With the
-  // density's slope in kg/m3 per % by mass.
+  // roundings, and a few doubles w for the rounding of p to w; never more than InverseMargin, which
+  // holds everywhere (measured). The roundings can mislead only where the formula lies within the
+  // error bound of rho: a stretch of 2 * error / |slope| around the formula's root, which holds
+  // any sign change the bracket has, so the stretch on either side of the bracket holds it all.
+  // With the density's slope in kg/m3 per % by mass.
   Margin FlickerMargin(long double p) const {
     const double w = static_cast<double>(p * PercentToFraction);
     const DensityErrorBound bound = DensityErrorBoundAt(set_, w, terms_);
     const long double slope = static_cast<long double>(bound.slope) * PercentToFraction;
     const long double stretch = 2 * bound.error / std::fabs(static_cast<long double>(bound.slope));
-    const long double margin = 100 * (2 * stretch + 4 * (std::nextafter(w, 2.0) - w));
+    const long double margin = 100 * (stretch + 4 * (std::nextafter(w, 2.0) - w));
     return {margin < InverseMargin ? margin : InverseMargin, std::isfinite(slope) ? slope : 0};
   }
   // The density at p, from the last ones evaluated where w is the same.

@@ -14,8 +14,8 @@
 
 #include "calc/extended_precision.h"
 #include "form/Arguments.h"
-#include "win32/CommandLine.h"
 #include "form/Texts.h"
+#include "win32/CommandLine.h"
 #include "win32/FirstFrameReport.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
