@@ -213,6 +213,10 @@ const char* const EnglishDescriptions[] = {
     "every command: the language of the messages",
     "is any page command",
     "Volumes in dm3 at 20 °C",
+    "In a batch each line holds",
+    "appends each calculation",
+    "-> true proof [proof]",
+    "wine gallons at 60 °F [gal]",
 };
 
 // Without --language the help is as it always was (the golden and the man page's tests hold
