@@ -217,6 +217,10 @@ const char* const EnglishDescriptions[] = {
     "appends each calculation",
     "-> true proof [proof]",
     "wine gallons at 60 °F [gal]",
+    "one value of a table",
+    "The instruments' glass",
+    "interpolates Table 1",
+    "US gauging",
 };
 
 // Without --language the help is as it always was (the golden and the man page's tests hold
