@@ -8,6 +8,7 @@
 #include "calc/on66u.h"
 #include "calc/text.h"
 #include "cli/input_text.h"
+#include "cli/language.h"
 #include "cli/materials.h"
 
 namespace destimer::cli {
@@ -144,7 +145,10 @@ std::string ResultLine(const CatalogueEntry& entry) {
   std::string line = "        ->";
   for (std::size_t i = 0; i < entry.resultCount; ++i) {
     line += i == 0 ? " " : "; ";
-    line += ResultTitle(entry.results[i]);
+    // The name in the chosen language, its unit as it is (a result's title in a table or a CSV
+    // file is data and never translated).
+    const ResultName& result = entry.results[i];
+    line += ResultTitle(ResultName{.name = InChosenLanguage(result.name), .unit = result.unit});
   }
   return line + '\n';
 }

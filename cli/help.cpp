@@ -7,10 +7,12 @@
 #include "calc/text.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/language.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
 #include "cli/program.h"
 #include "cli/ttb_commands.h"
+#include "form/Texts.h"
 
 namespace destimer::cli {
 namespace {
@@ -33,32 +35,34 @@ constexpr std::string_view ArgumentsText =
     "no mixture of 0 to 100 % matches the reading.\n";
 
 std::string ExitStatusText() {
-  return "Exit status: 0 success, 1 rejected input (\"" + std::string(RejectionMessage) +
-         "\" on\n"
-         "standard error; beyond the pages followed by \": \" and the reason), 2 usage\n"
-         "error, unreadable batch file or output that cannot be written, 3 floating-point\n"
-         "error (\"Floating point overflow.\" and the like on standard error).\n";
+  return InChosenLanguage(
+      "Exit status: 0 success, 1 rejected input (\"" + std::string(RejectionMessage) +
+      "\" on\n"
+      "standard error; beyond the pages followed by \": \" and the reason), 2 usage\n"
+      "error, unreadable batch file or output that cannot be written, 3 floating-point\n"
+      "error (\"Floating point overflow.\" and the like on standard error).\n");
 }
 
 std::string BatchText() {
-  return "In a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
-         "is the decimal comma, never a separator. A cell in double quotes may hold\n"
-         "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank\n"
-         "lines and lines whose first cell starts with '#' are skipped, and so is a\n"
-         "header: the first other line, when its first cell names no command and no other\n"
-         "cell is a number (a note on standard error says so). The input is UTF-8, with\n"
-         "or without a byte-order mark, or UTF-16 with one; without a mark, a file whose\n"
-         "first line beyond ASCII is not UTF-8 is read as Windows-1250 (--encoding\n"
-         "chooses). CR LF line ends are fine. Cells lose blanks and no-break spaces around\n"
-         "them; a no-break or thin space between digit groups (1 250,5) goes. Each other\n"
-         "line is answered by one line: the result texts, or \"error: \" and the\n"
-         "message (--output csv: a row for every line, its cells and then the results).\n"
-         "A line longer than " +
-         std::to_string(MaxLineLength) +
-         " bytes, or holding control\n"
-         "characters (TAB apart) or text that is not UTF-8, is answered by an error. The\n"
-         "status is 0 when every line succeeded, 1 otherwise, 2 when the input could not\n"
-         "be read to its end. The options before batch hold for every line.\n";
+  return InChosenLanguage(
+      "In a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
+      "is the decimal comma, never a separator. A cell in double quotes may hold\n"
+      "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank\n"
+      "lines and lines whose first cell starts with '#' are skipped, and so is a\n"
+      "header: the first other line, when its first cell names no command and no other\n"
+      "cell is a number (a note on standard error says so). The input is UTF-8, with\n"
+      "or without a byte-order mark, or UTF-16 with one; without a mark, a file whose\n"
+      "first line beyond ASCII is not UTF-8 is read as Windows-1250 (--encoding\n"
+      "chooses). CR LF line ends are fine. Cells lose blanks and no-break spaces around\n"
+      "them; a no-break or thin space between digit groups (1 250,5) goes. Each other\n"
+      "line is answered by one line: the result texts, or \"error: \" and the\n"
+      "message (--output csv: a row for every line, its cells and then the results).\n"
+      "A line longer than " +
+      std::to_string(MaxLineLength) +
+      " bytes, or holding control\n"
+      "characters (TAB apart) or text that is not UTF-8, is answered by an error. The\n"
+      "status is 0 when every line succeeded, 1 otherwise, 2 when the input could not\n"
+      "be read to its end. The options before batch hold for every line.\n");
 }
 
 constexpr std::string_view TableText =
@@ -81,6 +85,10 @@ constexpr std::string_view HelpText =
     "\"destimer-calc help COMMAND\" or \"destimer-calc COMMAND --help\" shows the help of\n"
     "one command; \"destimer-calc --help\" all of it.\n";
 
+constexpr std::string_view LanguageOptionHelp =
+    "every command: the language of the messages on standard error and of this help; the "
+    "answers on standard output stay as they are";
+
 // "  --glass ALPHA  oiml oiml-table batch: the instrument's ...", for every option of `command`
 // (every option when it is empty).
 std::string OptionLines(std::string_view command) {
@@ -89,8 +97,14 @@ std::string OptionLines(std::string_view command) {
     if (!command.empty() && !AppliesTo(option, command)) continue;
     std::string word(option.name);
     if (!option.value.empty()) word += ' ' + std::string(option.value);
-    lines +=
-        "  " + word + "  " + std::string(option.commands) + ": " + std::string(option.help) + '\n';
+    lines += "  " + word + "  " + std::string(option.commands) + ": " +
+             InChosenLanguage(option.help) + '\n';
+  }
+  // Read by every command before anything else (cli/language.h); listed only where it was given,
+  // so that the help without it stays as it always was.
+  if (LanguageChosen()) {
+    lines += "  " + std::string(form::LanguageOption) + " sk|en|cs  " +
+             InChosenLanguage(LanguageOptionHelp) + '\n';
   }
   return lines;
 }
@@ -116,18 +130,19 @@ constexpr std::string_view MaterialsText =
 
 std::string PageHelp(const CatalogueEntry& entry) {
   std::string help = std::string(Usage) + CommandSynopsis(entry) + '\n' + ResultLine(entry) +
-                     "The calculation of the window's page " + std::string(entry.pageAlias) +
-                     ", which names it too.\n";
+                     InChosenLanguage("The calculation of the window's page " +
+                                      std::string(entry.pageAlias) + ", which names it too.\n");
   if (const std::string materials = MaterialLines(entry); !materials.empty()) {
-    help += '\n' + std::string(MaterialsText) + materials;
+    help += '\n' + InChosenLanguage(MaterialsText) + materials;
   }
-  return help + '\n' + std::string(ArgumentsText);
+  return help + '\n' + InChosenLanguage(ArgumentsText);
 }
 
 std::string MixingHelp(const CatalogueEntry& entry) {
   return std::string(Usage) + CommandSynopsis(entry) + '\n' + ResultLine(entry) +
-         "Volumes in dm3 at 20 °C, strengths q in % vol at 20 °C (0 to 100); dilute\n"
-         "brings q1 down to q2 (q2 below q1). Masses balance exactly, volumes do not.\n";
+         InChosenLanguage(
+             "Volumes in dm3 at 20 °C, strengths q in % vol at 20 °C (0 to 100); dilute\n"
+             "brings q1 down to q2 (q2 below q1). Masses balance exactly, volumes do not.\n");
 }
 
 std::string TtbCommandHelp(const CatalogueEntry& entry) {
@@ -138,13 +153,14 @@ std::string TtbCommandHelp(const CatalogueEntry& entry) {
 // that is no such command.
 std::optional<std::string> WordHelp(std::string_view word) {
   if (word == "batch") return std::string(Usage) + "batch [FILE|-]\n" + BatchText();
-  if (word == "table") return std::string(Usage) + "table\n" + std::string(TableText);
+  if (word == "table") return std::string(Usage) + "table\n" + InChosenLanguage(TableText);
   if (word == "oiml") return std::string(Usage) + "oiml TABLE ARG...\n" + OimlHelp();
   if (word == "oiml-table") return std::string(Usage) + "oiml-table TABLE\n" + OimlHelp();
   if (word == "ttb-table") return std::string(Usage) + "ttb-table N\n" + TtbHelp();
-  if (word == "verify-log") return "usage: destimer-calc verify-log FILE\n" + std::string(LogText);
+  if (word == "verify-log")
+    return "usage: destimer-calc verify-log FILE\n" + InChosenLanguage(LogText);
   if (word == HelpCommand) {
-    return "usage: destimer-calc help [COMMAND]\n" + std::string(HelpText);
+    return "usage: destimer-calc help [COMMAND]\n" + InChosenLanguage(HelpText);
   }
   return std::nullopt;
 }
@@ -163,27 +179,29 @@ std::size_t ContinuationIndent(std::string_view line) {
 
 }  // namespace
 
-std::string Synopsis() { return std::string(SynopsisText); }
+std::string Synopsis() { return InChosenLanguage(SynopsisText); }
 
 std::string Help() {
-  std::string help =
-      Synopsis() +
-      "\nCommands, by page alias and name, with their arguments [unit] and result texts:\n";
+  std::string help = Synopsis() + InChosenLanguage(
+                                      "\nCommands, by page alias and name, with their arguments "
+                                      "[unit] and result texts:\n");
   for (const CatalogueEntry& page : PageCalculators()) {
     help += "  " + std::string(page.pageAlias) + std::string(6 - page.pageAlias.size(), ' ') +
             CommandSynopsis(page) + '\n' + ResultLine(page);
   }
-  help += "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n" +
-          OptionLines({}) + "  (" + std::string(PageCommands) + " is any page command, " +
-          std::string(MixingCommands) + " any command of dilution and blending, " +
-          std::string(TtbCommands) + " any command of the US gauging tables, " +
-          std::string(CalculatingCommands) + " any command that calculates.)\n";
+  help += InChosenLanguage(
+              "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n") +
+          OptionLines({}) +
+          InChosenLanguage("  (" + std::string(PageCommands) + " is any page command, " +
+                           std::string(MixingCommands) + " any command of dilution and blending, " +
+                           std::string(TtbCommands) + " any command of the US gauging tables, " +
+                           std::string(CalculatingCommands) + " any command that calculates.)\n");
   help += OimlHelp();
   help += TtbHelp();
-  help += '\n' + std::string(MaterialsText);
+  help += '\n' + InChosenLanguage(MaterialsText);
   for (const CatalogueEntry& entry : Catalogue()) help += MaterialLines(entry);
-  help += '\n' + std::string(ArgumentsText) + ExitStatusText() + '\n' + BatchText() + '\n' +
-          std::string(LogText) + '\n' + std::string(HelpText);
+  help += '\n' + InChosenLanguage(ArgumentsText) + ExitStatusText() + '\n' + BatchText() + '\n' +
+          InChosenLanguage(LogText) + '\n' + InChosenLanguage(HelpText);
   return Wrapped(help);
 }
 
@@ -199,7 +217,7 @@ std::optional<std::string> CommandHelp(std::string_view command) {
     optionsOf = entry->name;
   }
   if (const std::string options = OptionLines(optionsOf); !options.empty()) {
-    *help += "\nOptions, anywhere before a word \"--\":\n" + options;
+    *help += InChosenLanguage("\nOptions, anywhere before a word \"--\":\n") + options;
   }
   return Wrapped(*help);
 }

@@ -1,5 +1,6 @@
 #include "cli/language.h"
 
+#include <atomic>
 #include <streambuf>
 
 #include "form/Texts.h"
@@ -7,12 +8,15 @@
 namespace destimer::cli {
 namespace {
 
+// Set once at start-up, before anything is written, and read by every thread after it.
+std::atomic<bool> Chosen{false};
+
 // Gathers a line and hands it on translated at its end; a flush hands on the lines ended so far.
 class TranslatingBuffer : public std::streambuf {
  public:
   explicit TranslatingBuffer(std::ostream& target) : target_(target) {}
   ~TranslatingBuffer() override {
-    if (!line_.empty()) target_ << form::TranslateMessage(line_);
+    if (!line_.empty()) target_ << form::TranslateCommandLine(line_);
     target_.flush();
   }
 
@@ -20,7 +24,7 @@ class TranslatingBuffer : public std::streambuf {
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     if (traits_type::to_char_type(c) == '\n') {
-      target_ << form::TranslateMessage(line_) << '\n';
+      target_ << form::TranslateCommandLine(line_) << '\n';
       line_.clear();
     } else {
       line_ += traits_type::to_char_type(c);
@@ -51,10 +55,12 @@ std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arg
                                            std::string& error) {
   std::vector<std::string_view> rest;
   form::SetLanguage(form::Language::sk);
+  Chosen = false;
   const auto choose = [&](std::string_view name) {
-    if (const auto language = form::LanguageNamed(name))
+    if (const auto language = form::LanguageNamed(name)) {
       form::SetLanguage(*language);
-    else
+      Chosen = true;
+    } else
       error = "unknown language '" + std::string(name) + "' (sk, en or cs)";
   };
   bool options = true;
@@ -74,6 +80,12 @@ std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arg
     }
   }
   return rest;
+}
+
+bool LanguageChosen() { return Chosen; }
+
+std::string InChosenLanguage(std::string_view english) {
+  return Chosen ? form::TranslateCommandLine(english) : std::string(english);
 }
 
 std::unique_ptr<std::ostream> TranslatingStream(std::ostream& target) {

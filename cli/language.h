@@ -1,5 +1,6 @@
-// destimer-calc --language sk|en|cs: the program's messages on standard error in that language,
-// from the catalogues the windows read (form/Texts.h). The answers on standard output (results,
+// destimer-calc --language sk|en|cs: the program's messages on standard error and its help in
+// that language, from the catalogues the windows read (form/Texts.h) and, for Slovak, the command
+// line's own (i18n/sk.po). The answers on standard output (results,
 // tables, a batch's lines, JSON) are data that scripts read and stay as they are in every
 // language; without the option every text is as it always was.
 #pragma once
@@ -20,8 +21,16 @@ namespace destimer::cli {
 std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arguments,
                                            std::string& error);
 
+// Whether the last TakeLanguage found the option: only then are the messages and the help
+// translated, Slovak included (the command line's texts are English without the option).
+bool LanguageChosen();
+
+// A text of the help in the language the option chose (form::TranslateCommandLine); without the
+// option `english` as it is, byte for byte.
+std::string InChosenLanguage(std::string_view english);
+
 // A stream that writes to `target` each line of what it is given translated whole
-// (form::TranslateMessage) as the line ends; the rest of a line when it is destroyed.
+// (form::TranslateCommandLine) as the line ends; the rest of a line when it is destroyed.
 std::unique_ptr<std::ostream> TranslatingStream(std::ostream& target);
 
 }  // namespace destimer::cli

@@ -6,6 +6,7 @@
 
 #include "calc/float_errors.h"
 #include "calc/oiml.h"
+#include "cli/language.h"
 
 namespace destimer::cli {
 namespace {
@@ -78,23 +79,23 @@ Answer WriteOimlTable(std::string_view name, const Choices& choices, const Table
 }
 
 std::string OimlHelp() {
-  std::string help =
+  std::string help = InChosenLanguage(
       "\nThe International Alcoholometric Tables (OIML R 22), dilution and blending:\n"
       "  oiml TABLE ARG...   one value of a table; TABLE in any letter case\n"
       "  oiml-table TABLE    the whole table, ';'-separated: a comment naming the\n"
       "                      table, its unit and constants (--no-header: none), a\n"
       "                      header line (';' and the temperatures, or ';' and the\n"
       "                      result's name), then one line per row argument with its\n"
-      "                      cells; \"-\" where the table has no value\n";
+      "                      cells; \"-\" where the table has no value\n");
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family == Family::mixing)
       help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);
   }
-  help +=
+  help += InChosenLanguage(
       "p strength by mass, q by volume at 20 °C, rho density at t, rho20 at 20 °C, V20\n"
       "dm3 of ethanol at 20 °C in 100 dm3 (XI) or in 100 kg weighed in air (XII). Each\n"
       "table with its arguments, its result and the default grid of oiml-table\n"
-      "(rows; columns):\n";
+      "(rows; columns):\n");
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family != Family::oimlTable) continue;
     const oiml::Table& table = *entry.table;
@@ -107,14 +108,14 @@ std::string OimlHelp() {
       help += "; " + oiml::GridText(oiml::DefaultGrid(table.arguments[1]));
     help += '\n';
   }
-  help +=
+  help += InChosenLanguage(
       "The instruments' glass: 25e-6 /°C for VIII and IX, 10e-6 /°C for X, or --glass\n"
       "ALPHA (the other tables read no instrument and ignore it). XI's steel measure:\n"
       "36e-6 /°C, or --steel ALPHA; XII weighs in air of 1.2 kg/m3 (--air RHO) against\n"
       "weights of 8000 kg/m3 (--weights RHO). A value outside a table's domain is\n"
       "rejected, never extrapolated, with the reason after the message; a density\n"
       "beyond water or pure ethanol at t by at most half a unit of the last of the\n"
-      "--decimals (993.57 at -20 °C, as I prints it) counts as that edge.\n";
+      "--decimals (993.57 at -20 °C, as I prints it) counts as that edge.\n");
   return help;
 }
 

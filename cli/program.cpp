@@ -228,7 +228,7 @@ int RunProgram(std::span<const std::string_view> arguments, std::istream& in, st
   std::string languageError;
   const std::vector<std::string_view> rest = TakeLanguage(arguments, languageError);
   const std::unique_ptr<std::ostream> translated =
-      form::CurrentLanguage() == form::Language::sk ? nullptr : TranslatingStream(standardError);
+      LanguageChosen() ? TranslatingStream(standardError) : nullptr;
   std::ostream& err = translated ? *translated : standardError;
   if (!languageError.empty()) return UsageError(err, languageError);
   const int status = Dispatch(rest, in, out, err);

@@ -2,6 +2,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/ttb.h"
+#include "cli/language.h"
 
 namespace destimer::cli {
 
@@ -14,14 +15,14 @@ Answer WriteTtbTable(std::string_view number, std::ostream& out) {
 }
 
 std::string TtbHelp() {
-  std::string help =
+  std::string help = InChosenLanguage(
       "\nUS gauging (27 CFR Part 30, Tables 1 to 7; proof is the true percent of proof,\n"
-      "weights in pounds, gallons at 60 °F):\n";
+      "weights in pounds, gallons at 60 °F):\n");
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.family == Family::ttb)
       help += "  " + CommandSynopsis(entry) + '\n' + ResultLine(entry);
   }
-  help +=
+  help += InChosenLanguage(
       "  ttb-table N  Table N (1 to 7) as the CSV file of the data set\n"
       "ttb-proof interpolates Table 1 as §30.23 does (reading and temperature to 0.01,\n"
       "the corrections of --hydrometer-correction and --thermometer-correction added\n"
@@ -32,7 +33,7 @@ std::string TtbHelp() {
       "proof with tenths; wine-gallons multiplies by Table 4. reduce-proof follows\n"
       "§30.66, its two decimals cut off as the regulation's examples cut them;\n"
       "volume-correction follows §30.67 for odd temperatures and proofs between rows.\n"
-      "A value outside a table is rejected with its range, never extrapolated.\n";
+      "A value outside a table is rejected with its range, never extrapolated.\n");
   return help;
 }
 

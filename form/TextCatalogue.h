@@ -14,5 +14,7 @@ struct TextEntry {
 
 extern const std::span<const TextEntry> EnglishTexts;
 extern const std::span<const TextEntry> CzechTexts;
+// The command line's texts only (TranslateCommandLine).
+extern const std::span<const TextEntry> SlovakCommandLineTexts;
 
 }  // namespace destimer::form

@@ -20,7 +20,9 @@ std::span<const TextEntry> Catalogue(Language language) {
     case Language::cs:
       return CzechTexts;
     case Language::sk:
-      break;
+      // Only the command line's texts, which it writes in English without the option; the
+      // windows' texts are Slovak already and never looked up in Slovak.
+      return SlovakCommandLineTexts;
   }
   return {};
 }
@@ -156,6 +158,7 @@ Language LanguageFromArguments(std::span<char* const> arguments, std::string& er
 }
 
 std::string_view Translate(std::string_view source) {
+  if (Current == Language::sk) return source;
   const TextEntry* entry = Find(Catalogue(Current), source);
   return entry ? entry->text : source;
 }
@@ -165,7 +168,10 @@ std::string TranslateMessage(std::string_view source) {
   return Part(Current, source);
 }
 
+std::string TranslateCommandLine(std::string_view source) { return Part(Current, source); }
+
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source) {
+  if (language == Language::sk) return std::nullopt;
   const TextEntry* entry = Find(Catalogue(language), source);
   if (!entry) return std::nullopt;
   return entry->text;

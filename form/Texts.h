@@ -43,6 +43,13 @@ std::string_view Translate(std::string_view source);
 // has no entry and stays as it is). Slovak returns `source`.
 std::string TranslateMessage(std::string_view source);
 
+// A text of destimer-calc (a message, a line of its help) as it is written in the current
+// language. Its texts are English where they are defined, so Slovak has a catalogue of them too
+// (i18n/sk.po), which the windows never read; parts and texts without an entry stay as they are.
+// The command line asks for it only when --language was given: without the option every text is
+// as it always was.
+std::string TranslateCommandLine(std::string_view source);
+
 // The catalogue's entry for `source` in `language`, whole texts only; nothing in Slovak. For
 // tests that look for texts without a translation.
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source);
