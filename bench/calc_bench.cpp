@@ -75,12 +75,33 @@ BENCHMARK(BM_MixtureDensityAtTemperature);
 void BM_ThreeMixtureDensities(benchmark::State& state) {
   std::array<double, 3> w = {0.4, 0.39, 0.41};
   const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, 15);
+  const std::array<const DensityTemperature*, 3> pointTerms = {&terms, &terms, &terms};
+  std::array<double, 3> densities{};
   for (auto _ : state) {
     benchmark::DoNotOptimize(w);
-    benchmark::DoNotOptimize(MixtureDensities(LegacyCoefficients, w, terms));
+    MixtureDensities(LegacyCoefficients, w, pointTerms, densities);
+    benchmark::DoNotOptimize(densities);
   }
 }
 BENCHMARK(BM_ThreeMixtureDensities);
+
+// Six side by side, each at a temperature of its own: a step of six searches of a table's row.
+void BM_SixMixtureDensities(benchmark::State& state) {
+  std::array<double, 6> w = {0.4, 0.39, 0.41, 0.2, 0.6, 0.8};
+  std::array<DensityTemperature, 6> terms{};
+  std::array<const DensityTemperature*, 6> pointTerms{};
+  for (std::size_t m = 0; m < terms.size(); ++m) {
+    terms[m] = DensityTemperatureAt(LegacyCoefficients, 10.0 + static_cast<double>(m));
+    pointTerms[m] = &terms[m];
+  }
+  std::array<double, 6> densities{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w);
+    MixtureDensities(LegacyCoefficients, w, pointTerms, densities);
+    benchmark::DoNotOptimize(densities);
+  }
+}
+BENCHMARK(BM_SixMixtureDensities);
 
 // The floor: one Horner evaluation of a polynomial of degree 11 in w plus degree 6 in t and the
 // 36 mixed terms, in extended precision, with no narrowing in between.

@@ -153,27 +153,16 @@ constexpr std::array<CatalogueEntry, PageCalculatorCount> PageEntries{
 
 // ---- The International Alcoholometric Tables and mixing ----------------------------------------
 
-oiml::Request RequestOf(const DensityCoefficients& set, const Settings& settings) {
-  oiml::Request request;
-  request.coefficients = &set;
-  request.glassExpansion = settings.glassExpansion;
-  request.decimals = settings.decimals;
-  request.measureExpansion = settings.measureExpansion;
-  request.airDensity = settings.airDensity;
-  request.weightsDensity = settings.weightsDensity;
-  return request;
-}
-
 // A table's value as the text of settings.decimals decimals.
 bool TableValue(const CatalogueEntry& entry, const DensityCoefficients& set,
                 const Settings& settings, ResultTexts texts, ArgumentValues values) {
-  const oiml::Request request = RequestOf(set, settings);
+  const oiml::Request request = TableRequest(set, settings);
   return oiml::ValueText(texts[0], *entry.table, request, values.first(entry.argumentCount));
 }
 
 std::string TableRejection(const CatalogueEntry& entry, const DensityCoefficients& set,
                            const Settings& settings, ArgumentValues values) {
-  const oiml::Request request = RequestOf(set, settings);
+  const oiml::Request request = TableRequest(set, settings);
   return oiml::Rejection(*entry.table, request, values.first(entry.argumentCount));
 }
 
@@ -319,6 +308,17 @@ std::string WithUnit(std::string_view name, std::string_view unit, std::string_v
 }
 
 }  // namespace
+
+oiml::Request TableRequest(const DensityCoefficients& set, const Settings& settings) {
+  oiml::Request request;
+  request.coefficients = &set;
+  request.glassExpansion = settings.glassExpansion;
+  request.decimals = settings.decimals;
+  request.measureExpansion = settings.measureExpansion;
+  request.airDensity = settings.airDensity;
+  request.weightsDensity = settings.weightsDensity;
+  return request;
+}
 
 std::span<const CatalogueEntry> Catalogue() {
   static const std::vector<CatalogueEntry> entries = AllEntries();

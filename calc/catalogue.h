@@ -23,7 +23,8 @@ namespace destimer {
 
 namespace oiml {
 struct Table;
-}
+struct Request;
+}  // namespace oiml
 
 // The text of every rejected input: a text that is not a number, or a value out of range.
 inline constexpr std::string_view RejectionMessage = "Chybne zadané vstupné údaje";
@@ -113,6 +114,9 @@ const CatalogueEntry* FindEntry(Family family, std::string_view name);
 // The set a calculation of `entry` uses: the one chosen in `settings`, else the family's default.
 const DensityCoefficients& CoefficientsFor(Family family, const Settings& settings);
 const DensityCoefficients& CoefficientsFor(const CatalogueEntry& entry, const Settings& settings);
+
+// What an oimlTable entry asks of calc/oiml.h: the set and the settings' decimals and constants.
+oiml::Request TableRequest(const DensityCoefficients& set, const Settings& settings);
 
 enum class Outcome {
   ok,

@@ -1,7 +1,9 @@
 // The density of ethanol-water mixtures (the formula of the International Alcoholometric Tables,
 // OIML R 22) and the conversions between mass fraction and volume concentration at 20 degrees C.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "calc/calculator.h"
@@ -142,15 +144,21 @@ DensityErrorBound DensityErrorBoundAt(const DensityCoefficients& set, double w,
   return {1.01 * unit * error, slope};
 }
 
-std::array<double, 3> MixtureDensities(const DensityCoefficients& set,
-                                       const std::array<double, 3>& w,
-                                       const DensityTemperature& terms) {
-  // The three evaluations step by step side by side: each is a chain of narrowed sums in which
-  // every step waits for the one before, and the processor runs the three chains at once.
-  constexpr int n = 3;
+namespace {
+
+// n densities step by step side by side: each is a chain of narrowed sums in which every step waits
+// for the one before, and the processor runs the chains at once (up to six cost about what one
+// does). Each is Density's, bit for bit.
+template <int n>
+void DensitiesSideBySide(const DensityCoefficients& set, const double* w,
+                         const DensityTemperature* const* terms, double* densities) {
   double powers[n][12];
-  double a[n] = {0, 0, 0};
-  double power[n] = {1, 1, 1};
+  double a[n];
+  double power[n];
+  for (int m = 0; m < n; ++m) {
+    a[m] = 0;
+    power[m] = 1;
+  }
   for (int k = 2; k <= 12; ++k) {
     for (int m = 0; m < n; ++m) {
       power[m] = static_cast<double>(static_cast<long double>(power[m]) * w[m]);
@@ -158,26 +166,57 @@ std::array<double, 3> MixtureDensities(const DensityCoefficients& set,
       a[m] = static_cast<double>(static_cast<long double>(power[m]) * set.A[k] + a[m]);
     }
   }
-  double c[n] = {0, 0, 0};
+  double c[n];
+  for (int m = 0; m < n; ++m) c[m] = 0;
   for (int i = 1; i <= 5; ++i) {
-    const double temperaturePower = terms.powers[i];
     for (int j = 1; j <= set.CRowLength[i]; ++j) {
       for (int m = 0; m < n; ++m) {
         const long double p = static_cast<long double>(powers[m][j]) * set.C[i][j];
-        c[m] = static_cast<double>(temperaturePower * p + c[m]);
+        c[m] = static_cast<double>(terms[m]->powers[i] * p + c[m]);
       }
     }
   }
-  std::array<double, n> densities{};
   for (int m = 0; m < n; ++m) {
     // As Density does, with the third sum formed whether or not it is used.
-    const bool temperatureSumsVanish = terms.difference == 0 && std::isfinite(a[m]);
+    const bool temperatureSumsVanish = terms[m]->difference == 0 && std::isfinite(a[m]);
     const long double s1 = static_cast<long double>(a[m]) + set.A[1];
-    const long double s2 = (temperatureSumsVanish ? 0.0 : terms.sumB) + s1;
-    densities[static_cast<std::size_t>(m)] =
-        static_cast<double>((temperatureSumsVanish ? 0.0 : c[m]) + s2);
+    const long double s2 = (temperatureSumsVanish ? 0.0 : terms[m]->sumB) + s1;
+    densities[m] = static_cast<double>((temperatureSumsVanish ? 0.0 : c[m]) + s2);
   }
-  return densities;
+}
+
+}  // namespace
+
+void MixtureDensities(const DensityCoefficients& set, std::span<const double> w,
+                      std::span<const DensityTemperature* const> terms,
+                      std::span<double> densities) {
+  constexpr std::size_t most = 6;
+  for (std::size_t first = 0; first < w.size(); first += most) {
+    const std::size_t n = std::min(most, w.size() - first);
+    const double* x = w.data() + first;
+    const DensityTemperature* const* t = terms.data() + first;
+    double* out = densities.data() + first;
+    switch (n) {
+      case 1:
+        out[0] = Density(set, x[0], *t[0]);
+        break;
+      case 2:
+        DensitiesSideBySide<2>(set, x, t, out);
+        break;
+      case 3:
+        DensitiesSideBySide<3>(set, x, t, out);
+        break;
+      case 4:
+        DensitiesSideBySide<4>(set, x, t, out);
+        break;
+      case 5:
+        DensitiesSideBySide<5>(set, x, t, out);
+        break;
+      default:
+        DensitiesSideBySide<6>(set, x, t, out);
+        break;
+    }
+  }
 }
 
 double DensityTermA(const DensityCoefficients& set, double w) { return TermA(set, w); }

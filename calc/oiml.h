@@ -74,6 +74,29 @@ Result MassStrengthFromHydrometer(const DensityCoefficients& set, double reading
                                   double alpha);
 Result VolumeStrengthFromHydrometer(const DensityCoefficients& set, double reading, double t,
                                     double alpha);
+// How VI..X solve for a density: the true density at t (kg/m3) that a table reads its argument
+// as (nullopt outside the argument's domain), and whether it gives q or p of the root. The
+// functions above are these with MassStrengthAt; SolvedRow solves a whole row of them side by side.
+struct DensitySolved {
+  std::optional<double> (*trueDensity)(const DensityCoefficients& set, double argument, double t,
+                                       double alpha) = nullptr;
+  bool volumeStrength = false;
+};
+// VI, VII: the density itself; VIII: the density of the alcoholmeter's mark (rho20 of the reading
+// as p, or of p of the reading as q) corrected for its glass; IX, X: the reading corrected.
+std::optional<double> DensityItself(const DensityCoefficients& set, double rho, double t,
+                                    double alpha);
+std::optional<double> DensityOfMassAlcoholmeter(const DensityCoefficients& set, double reading,
+                                                double t, double alpha);
+std::optional<double> DensityOfVolumeAlcoholmeter(const DensityCoefficients& set, double reading,
+                                                  double t, double alpha);
+std::optional<double> DensityOfHydrometer(const DensityCoefficients& set, double reading, double t,
+                                          double alpha);
+// values[i] is the strength `how` gives for `argument` at temperatures[i] (the spans of one size),
+// bit for bit as one at a time.
+void SolvedRow(const DensitySolved& how, const DensityCoefficients& set, double argument,
+               std::span<const double> temperatures, double alpha, std::span<Result> values);
+
 // XIa / XIb: dm3 of ethanol at 20 degrees C in 100 dm3 measured at t in a steel measure calibrated
 // at 20 degrees C (cubic expansion coefficient alpha, SteelMeasureExpansion in the standard), from
 // p / q and t:
@@ -128,6 +151,8 @@ struct Table {
   // The value; `temperature` is ignored by one-argument tables.
   Result (*value)(const DensityCoefficients& set, const Constants& constants, double argument,
                   double temperature);
+  // For VI..X, how `value` solves for a density, so that a row is solved side by side.
+  DensitySolved solved;
 };
 
 // Every table of the set, in the standard's order: I, II, IIIa, IIIb, ... XIIa, XIIb.
@@ -155,6 +180,16 @@ Result Value(const Table& table, const Request& request, std::span<const double>
 // the decimals lie outside 0..6, as the page calculators do.
 bool ValueText(std::string& text, const Table& table, const Request& request,
                std::span<const double> arguments);
+
+// Value for one row argument at each of `temperatures` (a two-argument table; the spans of one
+// size), the same bit for bit: a table's row, solved side by side where the table solves for a
+// density.
+void RowValues(const Table& table, const Request& request, double argument,
+               std::span<const double> temperatures, std::span<Result> values);
+
+// ValueText for each of them.
+void RowTexts(const Table& table, const Request& request, double argument,
+              std::span<const double> temperatures, std::span<std::string> texts);
 
 // Why Value rejects `arguments` (calc/rejection.h), naming the argument by the table's name for
 // it and its domain: "t musí byť od -20 do 40 (41)", "rho20 musí byť od hustoty etanolu 789.24

@@ -68,16 +68,16 @@ class RowWriter {
     std::array<std::string, MaxResults> texts;
     std::array<double, MaxArguments> values{};
     ParseNumber(label, values[0]);
-    auto cell = [&] {
-      entry_.calculate(entry_, set_, settings_, texts, values);
-      line.text += separator_ + Written(texts[0]);
-    };
     line.error = RunCheckingFloatErrors([&] {
-      if (!twoArguments_) cell();
-      for (double columnValue : columnValues_) {
-        values[1] = columnValue;
-        cell();
+      if (!twoArguments_) {
+        entry_.calculate(entry_, set_, settings_, texts, values);
+        line.text += separator_ + Written(texts[0]);
+        return;
       }
+      // The row at once: a table that solves for a density solves its cells side by side.
+      std::vector<std::string> cells(columnValues_.size());
+      RowTexts(*entry_.table, TableRequest(set_, settings_), values[0], columnValues_, cells);
+      for (const std::string& cell : cells) line.text += separator_ + Written(cell);
     });
     return line;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calc/oiml.h"
 #include "calc/text.h"
@@ -68,7 +69,8 @@ constexpr std::array AllTables = {
           {MassStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<DensityFromMassStrength>},
+          WithTemperature<DensityFromMassStrength>,
+          {}},
     Table{"II",
           "density from strength by volume and temperature",
           DensityResult,
@@ -76,7 +78,8 @@ constexpr std::array AllTables = {
           {VolumeStrength, Temperature},
           StrengthAndTemperature,
           0,
-          WithTemperature<DensityFromVolumeStrength>},
+          WithTemperature<DensityFromVolumeStrength>,
+          {}},
     Table{"IIIa",
           "density at 20 °C from strength by mass",
           Density20Result,
@@ -84,7 +87,8 @@ constexpr std::array AllTables = {
           {MassStrength, NoArgument},
           Strength,
           0,
-          Alone<Density20FromMassStrength>},
+          Alone<Density20FromMassStrength>,
+          {}},
     Table{"IIIb",
           "strength by volume from strength by mass",
           VolumeStrengthResult,
@@ -92,7 +96,8 @@ constexpr std::array AllTables = {
           {MassStrength, NoArgument},
           Strength,
           0,
-          Alone<VolumeStrengthFromMassStrength>},
+          Alone<VolumeStrengthFromMassStrength>,
+          {}},
     Table{"IVa",
           "density at 20 °C from strength by volume",
           Density20Result,
@@ -100,7 +105,8 @@ constexpr std::array AllTables = {
           {VolumeStrength, NoArgument},
           Strength,
           0,
-          Alone<Density20FromVolumeStrength>},
+          Alone<Density20FromVolumeStrength>,
+          {}},
     Table{"IVb",
           "strength by mass from strength by volume",
           MassStrengthResult,
@@ -108,7 +114,8 @@ constexpr std::array AllTables = {
           {VolumeStrength, NoArgument},
           Strength,
           0,
-          Alone<MassStrengthFromVolumeStrength>},
+          Alone<MassStrengthFromVolumeStrength>,
+          {}},
     Table{"Va",
           "strength by mass from density at 20 °C",
           MassStrengthResult,
@@ -116,7 +123,8 @@ constexpr std::array AllTables = {
           {Density20, NoArgument},
           "rho20 from pure ethanol to water at 20 °C",
           0,
-          Alone<MassStrengthFromDensity20>},
+          Alone<MassStrengthFromDensity20>,
+          {}},
     Table{"Vb",
           "strength by volume from density at 20 °C",
           VolumeStrengthResult,
@@ -124,7 +132,8 @@ constexpr std::array AllTables = {
           {Density20, NoArgument},
           "rho20 from pure ethanol to water at 20 °C",
           0,
-          Alone<VolumeStrengthFromDensity20>},
+          Alone<VolumeStrengthFromDensity20>,
+          {}},
     Table{"VI",
           "strength by mass from true density and temperature",
           MassStrengthResult,
@@ -132,7 +141,8 @@ constexpr std::array AllTables = {
           {Density, Temperature},
           DensityRange,
           0,
-          WithTemperature<MassStrengthFromDensity>},
+          WithTemperature<MassStrengthFromDensity>,
+          {DensityItself, false}},
     Table{"VII",
           "strength by volume from true density and temperature",
           VolumeStrengthResult,
@@ -140,7 +150,8 @@ constexpr std::array AllTables = {
           {Density, Temperature},
           DensityRange,
           0,
-          WithTemperature<VolumeStrengthFromDensity>},
+          WithTemperature<VolumeStrengthFromDensity>,
+          {DensityItself, true}},
     Table{"VIIIa",
           "strength by mass from an alcoholmeter graduated in % mass and temperature",
           MassStrengthResult,
@@ -148,7 +159,8 @@ constexpr std::array AllTables = {
           {MassReading, Temperature},
           ReadingRange,
           SodaLimeGlassExpansion,
-          WithGlass<MassStrengthFromMassAlcoholmeter>},
+          WithGlass<MassStrengthFromMassAlcoholmeter>,
+          {DensityOfMassAlcoholmeter, false}},
     Table{"VIIIb",
           "strength by volume from an alcoholmeter graduated in % vol and temperature",
           VolumeStrengthResult,
@@ -156,7 +168,8 @@ constexpr std::array AllTables = {
           {VolumeReading, Temperature},
           ReadingRange,
           SodaLimeGlassExpansion,
-          WithGlass<VolumeStrengthFromVolumeAlcoholmeter>},
+          WithGlass<VolumeStrengthFromVolumeAlcoholmeter>,
+          {DensityOfVolumeAlcoholmeter, true}},
     Table{"IXa",
           "strength by mass from a hydrometer (soda-lime glass) and temperature",
           MassStrengthResult,
@@ -164,7 +177,8 @@ constexpr std::array AllTables = {
           {DensityReading, Temperature},
           ReadingRange,
           SodaLimeGlassExpansion,
-          WithGlass<MassStrengthFromHydrometer>},
+          WithGlass<MassStrengthFromHydrometer>,
+          {DensityOfHydrometer, false}},
     Table{"IXb",
           "strength by volume from a hydrometer (soda-lime glass) and temperature",
           VolumeStrengthResult,
@@ -172,7 +186,8 @@ constexpr std::array AllTables = {
           {DensityReading, Temperature},
           ReadingRange,
           SodaLimeGlassExpansion,
-          WithGlass<VolumeStrengthFromHydrometer>},
+          WithGlass<VolumeStrengthFromHydrometer>,
+          {DensityOfHydrometer, true}},
     Table{"Xa",
           "strength by mass from a borosilicate-glass density meter and temperature",
           MassStrengthResult,
@@ -180,7 +195,8 @@ constexpr std::array AllTables = {
           {DensityReading, Temperature},
           ReadingRange,
           BorosilicateGlassExpansion,
-          WithGlass<MassStrengthFromHydrometer>},
+          WithGlass<MassStrengthFromHydrometer>,
+          {DensityOfHydrometer, false}},
     Table{"Xb",
           "strength by volume from a borosilicate-glass density meter and temperature",
           VolumeStrengthResult,
@@ -188,7 +204,8 @@ constexpr std::array AllTables = {
           {DensityReading, Temperature},
           ReadingRange,
           BorosilicateGlassExpansion,
-          WithGlass<VolumeStrengthFromHydrometer>},
+          WithGlass<VolumeStrengthFromHydrometer>,
+          {DensityOfHydrometer, true}},
     Table{"XIa",
           "ethanol at 20 °C in 100 dm3 measured in steel at t, from strength by mass",
           EthanolResult,
@@ -196,7 +213,8 @@ constexpr std::array AllTables = {
           {MassStrength, Temperature},
           StrengthAndTemperature,
           0,
-          InMeasure<EthanolInMeasureFromMassStrength>},
+          InMeasure<EthanolInMeasureFromMassStrength>,
+          {}},
     Table{"XIb",
           "ethanol at 20 °C in 100 dm3 measured in steel at t, from strength by volume",
           EthanolResult,
@@ -204,7 +222,8 @@ constexpr std::array AllTables = {
           {VolumeStrength, Temperature},
           StrengthAndTemperature,
           0,
-          InMeasure<EthanolInMeasureFromVolumeStrength>},
+          InMeasure<EthanolInMeasureFromVolumeStrength>,
+          {}},
     Table{"XIIa",
           "ethanol at 20 °C in 100 kg weighed in air at t, from strength by mass",
           EthanolResult,
@@ -212,7 +231,8 @@ constexpr std::array AllTables = {
           {MassStrength, Temperature},
           StrengthAndTemperature,
           0,
-          Weighed<EthanolInWeighedMassFromMassStrength>},
+          Weighed<EthanolInWeighedMassFromMassStrength>,
+          {}},
     Table{"XIIb",
           "ethanol at 20 °C in 100 kg weighed in air at t, from strength by volume",
           EthanolResult,
@@ -220,7 +240,8 @@ constexpr std::array AllTables = {
           {VolumeStrength, Temperature},
           StrengthAndTemperature,
           0,
-          Weighed<EthanolInWeighedMassFromVolumeStrength>},
+          Weighed<EthanolInWeighedMassFromVolumeStrength>,
+          {}},
 };
 
 }  // namespace
@@ -260,14 +281,36 @@ bool TakesDensity(const Table& table) {
 
 }  // namespace
 
+namespace {
+
+Constants ConstantsOf(const Table& table, const Request& request) {
+  return {request.glassExpansion.value_or(table.glassExpansion),
+          request.measureExpansion.value_or(SteelMeasureExpansion),
+          request.airDensity.value_or(WeighingAirDensity),
+          request.weightsDensity.value_or(WeightsDensity)};
+}
+
+bool DecimalsShown(const Request& request) {
+  return request.decimals >= 0 && request.decimals <= 6;
+}
+
+// ValueText's text of a value.
+bool Text(std::string& text, const Result& value, const Request& request) {
+  if (!value) {
+    text.assign(1, '-');
+    return false;
+  }
+  text = FixedText(*value, request.decimals);
+  return true;
+}
+
+}  // namespace
+
 Result Value(const Table& table, const Request& request, std::span<const double> arguments) {
   if (static_cast<int>(arguments.size()) != table.argumentCount || !request.coefficients) {
     return std::nullopt;
   }
-  const Constants constants{request.glassExpansion.value_or(table.glassExpansion),
-                            request.measureExpansion.value_or(SteelMeasureExpansion),
-                            request.airDensity.value_or(WeighingAirDensity),
-                            request.weightsDensity.value_or(WeightsDensity)};
+  const Constants constants = ConstantsOf(table, request);
   const double temperature = table.argumentCount == 2 ? arguments[1] : 20.0;
   const Result value = table.value(*request.coefficients, constants, arguments[0], temperature);
   if (value || !TakesDensity(table)) return value;
@@ -278,14 +321,31 @@ Result Value(const Table& table, const Request& request, std::span<const double>
 
 bool ValueText(std::string& text, const Table& table, const Request& request,
                std::span<const double> arguments) {
-  const Result value =
-      request.decimals >= 0 && request.decimals <= 6 ? Value(table, request, arguments) : Result{};
-  if (!value) {
-    text.assign(1, '-');
-    return false;
+  return Text(text, DecimalsShown(request) ? Value(table, request, arguments) : Result{}, request);
+}
+
+void RowValues(const Table& table, const Request& request, double argument,
+               std::span<const double> temperatures, std::span<Result> values) {
+  auto one = [&](std::size_t i) {
+    values[i] = Value(table, request, std::array{argument, temperatures[i]});
+  };
+  if (!table.solved.trueDensity || table.argumentCount != 2 || !request.coefficients) {
+    for (std::size_t i = 0; i < temperatures.size(); ++i) one(i);
+    return;
   }
-  text = FixedText(*value, request.decimals);
-  return true;
+  SolvedRow(table.solved, *request.coefficients, argument, temperatures,
+            ConstantsOf(table, request).glassExpansion, values);
+  // A rejected cell may be a printed edge, which Value allows.
+  for (std::size_t i = 0; i < temperatures.size(); ++i) {
+    if (!values[i]) one(i);
+  }
+}
+
+void RowTexts(const Table& table, const Request& request, double argument,
+              std::span<const double> temperatures, std::span<std::string> texts) {
+  std::vector<Result> values(temperatures.size());
+  if (DecimalsShown(request)) RowValues(table, request, argument, temperatures, values);
+  for (std::size_t i = 0; i < texts.size(); ++i) Text(texts[i], values[i], request);
 }
 
 int GridSize(double first, double last, double step) {

@@ -26,6 +26,7 @@
 #include <array>
 #include <cfloat>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -85,10 +86,11 @@ struct DensityTemperature {
 };
 DensityTemperature DensityTemperatureAt(const DensityCoefficients& set, double t);
 double MixtureDensity(const DensityCoefficients& set, double w, const DensityTemperature& terms);
-// Three of them at once, each bit for bit as above, in little more than the time of one.
-std::array<double, 3> MixtureDensities(const DensityCoefficients& set,
-                                       const std::array<double, 3>& w,
-                                       const DensityTemperature& terms);
+// Densities at several w at once, densities[m] = MixtureDensity(set, w[m], *terms[m]) bit for bit
+// (the spans of one size): up to six of them in about the time of one.
+void MixtureDensities(const DensityCoefficients& set, std::span<const double> w,
+                      std::span<const DensityTemperature* const> terms,
+                      std::span<double> densities);
 
 // How far MixtureDensity(set, w, terms) may lie from the formula evaluated exactly with the same
 // powers of t - 20 (kg/m3), from the roundings of its powers, products and partial sums, each at

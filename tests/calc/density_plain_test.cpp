@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "calc/vypocty.h"
 
@@ -91,11 +92,25 @@ TEST(DensityFormula, AgreesBitForBitWithThePlainEvaluation) {
     const DensityTemperature terms = DensityTemperatureAt(LegacyCoefficients, t);
     ASSERT_TRUE(SameBits(MixtureDensity(LegacyCoefficients, w, terms), PlainDensity(w, t)))
         << w << ' ' << t;
-    // Three side by side, each as if alone: a neighbour of w, w itself and a far one.
-    const std::array<double, 3> three = {std::nextafter(w, 2.0), w, 1 - w};
-    const std::array<double, 3> densities = MixtureDensities(LegacyCoefficients, three, terms);
-    for (std::size_t m = 0; m < three.size(); ++m)
-      ASSERT_TRUE(SameBits(densities[m], PlainDensity(three[m], t))) << three[m] << ' ' << t;
+    // Side by side, each as if alone: neighbours of w, w itself and far ones, each at a
+    // temperature of its own (20 degrees among them, where the temperature sums are left out), in
+    // every group size up to eight (six at once, then the rest).
+    const DensityTemperature reference = DensityTemperatureAt(LegacyCoefficients, 20);
+    const DensityTemperature other = DensityTemperatureAt(LegacyCoefficients, 60 - t);
+    const std::array<double, 8> points = {std::nextafter(w, 2.0),  w,         1 - w, w / 2,
+                                          std::nextafter(w, -1.0), 1 - w / 3, w,     0.5};
+    const std::array<const DensityTemperature*, 8> pointTerms = {
+        &terms, &terms, &reference, &other, &terms, &reference, &other, &terms};
+    const std::array<double, 8> pointT = {t, t, 20, 60 - t, t, 20, 60 - t, t};
+    for (std::size_t n = 1; n <= points.size(); ++n) {
+      std::array<double, 8> densities{};
+      MixtureDensities(LegacyCoefficients, std::span(points).first(n),
+                       std::span(pointTerms).first(n), std::span(densities).first(n));
+      for (std::size_t m = 0; m < n; ++m) {
+        ASSERT_TRUE(SameBits(densities[m], PlainDensity(points[m], pointT[m])))
+            << n << ": " << points[m] << ' ' << pointT[m];
+      }
+    }
   }
 }
 
