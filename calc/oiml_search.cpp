@@ -248,7 +248,11 @@ class Bisection {
     long double high = 100;
     for (;;) {
       const long double mid = (low + high) / 2;
-      if (!(mid > low && mid < high) || (mid > known.low && mid < known.high)) break;
+      // Bitwise, not short-circuit: whether mid lies above known.low is a coin toss, and a branch
+      // on it mispredicts every other halving.
+      const bool halves = (mid > low) & (mid < high);
+      const bool splits = (mid > known.low) & (mid < known.high);
+      if (!halves | splits) break;
       const bool isBelow = mid <= known.low;
       low = isBelow ? mid : low;
       high = isBelow ? high : mid;
@@ -279,7 +283,8 @@ class Bisection {
         }
         isBelow = BelowRoot(goal, mid, found->density);
       }
-      (isBelow ? low : high) = mid;
+      low = isBelow ? mid : low;
+      high = isBelow ? high : mid;
     }
     low_ = low;
     high_ = high;
