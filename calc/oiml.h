@@ -10,8 +10,9 @@
 // Inverse tables (a strength from a density or a reading, p from q) solve the formula by bisection
 // on p in extended precision until the two ends are adjacent long doubles (about 70 halvings of
 // 0..100): the root is found to about 1e-17 %, so what remains is the formula's own rounding
-// (about 1e-13 %), far below the sixth decimal. A secant search first narrows where the formula
-// must be evaluated, so the bisection ends on the same pair with about 30 evaluations (oiml.cpp).
+// (about 1e-13 %), far below the sixth decimal. Newton's steps or a secant search first narrow
+// where the formula must be evaluated, so the bisection ends on the same pair with about 27
+// evaluations; a table's row runs six searches side by side (oiml_search.cpp).
 // The density falls steadily with p at every t of the range (checked on a grid of 0.1 % and 1
 // degree C), and q grows steadily with p, so each inverse has one root.
 //
