@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "calc/catalogue.h"
 #include "calc/coefficients.h"
@@ -205,6 +206,44 @@ void BM_OimlMassStrengthFromDensity(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OimlMassStrengthFromDensity);
+
+// A row of VIIIb (a reading at every tenth of a degree from -20 to 40 degrees C), its cells one at
+// a time against the row solved side by side; the figure per cell is the time / 601.
+std::vector<double> RowOfTemperatures() {
+  std::vector<double> t;
+  for (int i = 0; i <= 600; ++i) t.push_back(oiml::GridPoint(-20, 0.1, i));
+  return t;
+}
+
+void BM_OimlVIIIbRowCellByCell(benchmark::State& state) {
+  const oiml::Table& table = *oiml::FindTable("VIIIb");
+  oiml::Request request;
+  request.coefficients = &OfficialCoefficients;
+  const std::vector<double> t = RowOfTemperatures();
+  double reading = 40.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reading);
+    for (double column : t) {
+      benchmark::DoNotOptimize(oiml::Value(table, request, std::array{reading, column}));
+    }
+  }
+}
+BENCHMARK(BM_OimlVIIIbRowCellByCell);
+
+void BM_OimlVIIIbRowSideBySide(benchmark::State& state) {
+  const oiml::Table& table = *oiml::FindTable("VIIIb");
+  oiml::Request request;
+  request.coefficients = &OfficialCoefficients;
+  const std::vector<double> t = RowOfTemperatures();
+  std::vector<oiml::Result> row(t.size());
+  double reading = 40.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reading);
+    oiml::RowValues(table, request, reading, t, row);
+    benchmark::DoNotOptimize(row.data());
+  }
+}
+BENCHMARK(BM_OimlVIIIbRowSideBySide);
 
 void BM_Dilute(benchmark::State& state) {
   double volume = 100;

@@ -21,6 +21,7 @@
 // points with the one it needs.
 #include "calc/oiml_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -123,6 +124,38 @@ struct Bracket {
   bool Inside(long double p) const { return p > low && p < high; }
 };
 
+// A cell of the halvings of 0..100: [100 a / 2^k, 100 (a + 1) / 2^k].
+struct Cell {
+  long double low = 0;
+  long double high = 100;
+};
+
+// Where the halvings of 0..100 that only close in on (known.low, known.high) pass, found without
+// them: a cell that holds the interval (a cell's end at 0 or 100 may lie inside it, as no halving
+// ever meets 0 or 100). The halvings pass through every such cell: the middle of each cell above it
+// is an end of some cell of its level, so it never splits the interval and every halving goes
+// towards it. Every end down to 2^-56 of 100 is exact in extended precision, as each halving's
+// middle is, so the halvings from there meet the very values they would have met from 0..100.
+// Looked for where a cell is at least twice as wide as the interval; [0, 100] when none is found.
+Cell CellHolding(const Known& known) {
+  const long double width = known.high - known.low;
+  if (!(width > 0 && width < 25)) return {};
+  const int level = std::min(56, std::ilogb(100 / width) - 1);
+  const long double from = std::max(known.low, 0.0L);
+  for (int k = level; k > 0; --k) {
+    const long double scale = std::ldexp(1.0L, k);
+    const long double a = std::floor(from * scale / 100);
+    for (const long double index : {a, a - 1}) {
+      if (index < 0 || index + 1 > scale) continue;
+      const Cell cell{std::ldexp(100 * index, -k), std::ldexp(100 * (index + 1), -k)};
+      const bool holdsLow = cell.low <= known.low || cell.low == 0;
+      const bool holdsHigh = cell.high >= known.high || cell.high == 100;
+      if (holdsLow && holdsHigh) return cell;
+    }
+  }
+  return {};
+}
+
 // The bisection of 0..100 to adjacent long doubles, with below known outside `known`. Halve runs
 // the halvings until one needs the density at a w not at hand; the search asks for it (with the
 // two points the step after may ask) and gives it to Saw. Out of the coroutine, so that the
@@ -132,8 +165,9 @@ class Bisection {
   explicit Bisection(Known known) : known_(known) {
     // Outside the margin below is known: these halvings only close in on it, without a branch to
     // mispredict.
-    long double low = 0;
-    long double high = 100;
+    const Cell start = CellHolding(known);
+    long double low = start.low;
+    long double high = start.high;
     for (;;) {
       const long double mid = (low + high) / 2;
       // Bitwise, not short-circuit: whether mid lies above known.low is a coin toss, and a branch
