@@ -148,7 +148,8 @@ std::string ResultLine(const CatalogueEntry& entry) {
     // The name in the chosen language, its unit as it is (a result's title in a table or a CSV
     // file is data and never translated).
     const ResultName& result = entry.results[i];
-    line += ResultTitle(ResultName{.name = InChosenLanguage(result.name), .unit = result.unit});
+    line += ResultTitle(
+        ResultName{.name = InChosenLanguage(result.name, ResultNameContext), .unit = result.unit});
   }
   return line + '\n';
 }

@@ -88,6 +88,10 @@ std::string InChosenLanguage(std::string_view english) {
   return Chosen ? form::TranslateCommandLine(english) : std::string(english);
 }
 
+std::string InChosenLanguage(std::string_view english, std::string_view context) {
+  return Chosen ? form::TranslateCommandLine(english, context) : std::string(english);
+}
+
 std::unique_ptr<std::ostream> TranslatingStream(std::ostream& target) {
   return std::make_unique<TranslatingOstream>(target);
 }

@@ -170,6 +170,12 @@ std::string TranslateMessage(std::string_view source) {
 
 std::string TranslateCommandLine(std::string_view source) { return Part(Current, source); }
 
+std::string TranslateCommandLine(std::string_view source, std::string_view context) {
+  const std::string key = std::string(context) + ContextSeparator + std::string(source);
+  if (const TextEntry* entry = Find(Catalogue(Current), key)) return std::string(entry->text);
+  return TranslateCommandLine(source);
+}
+
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source) {
   if (language == Language::sk) return std::nullopt;
   const TextEntry* entry = Find(Catalogue(language), source);
