@@ -59,6 +59,8 @@ std::string TranslateCommandLine(std::string_view source, std::string_view conte
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source);
 // Whether TranslateMessage finds an entry for the whole of `source` in `language`.
 bool MessageCovered(Language language, std::string_view source);
+// The same for TranslateCommandLine, whose Slovak has a catalogue of its own.
+bool CommandLineCovered(Language language, std::string_view source);
 
 // A list's items in the current language, in a list that lives as long as the program.
 std::span<const char* const> TranslateItems(std::span<const char* const> items);
