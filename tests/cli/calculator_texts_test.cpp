@@ -39,7 +39,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 }
 
 // Values around and beyond any domain: signs, zero, places, sizes, no number, an overflow.
-const char* const Probes[] = {"-1e9", "-1", "0",   "0.001", "0.5", "1.005",
+const char* const Probes[] = {"-1e9", "-1",  "0",   "0.001", "0.5",  "1.005",
                               "150",  "250", "1e9", "x",     "1e400"};
 
 // The command words of an entry: "density", "oiml VIIIa".

@@ -62,6 +62,24 @@ const Translated Messages[] = {
      "destimer-calc: help berie najviac jeden príkaz\nSkúste 'destimer-calc --help'.\n",
      "destimer-calc: help takes at most one command\nTry 'destimer-calc --help'.\n",
      "destimer-calc: help bere nejvýše jeden příkaz\nZkuste 'destimer-calc --help'.\n"},
+    {{"--glass", "1", "table"},
+     "destimer-calc: --glass is an option of oiml, oiml-table and batch only\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --glass je voľba len pre oiml, oiml-table a batch\n"
+     "Skúste 'destimer-calc --help'.\n",
+     "destimer-calc: --glass is an option of oiml, oiml-table and batch only\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --glass je volba jen pro oiml, oiml-table a batch\n"
+     "Zkuste 'destimer-calc --help'.\n"},
+    {{"--fields", "0", "batch"},
+     "destimer-calc: --fields takes up to 7 cell numbers from 1 to 999, separated by ',' (2,3)\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --fields vyžaduje najviac 7 čísel buniek od 1 do 999, oddelených ',' (2,3)\n"
+     "Skúste 'destimer-calc --help'.\n",
+     "destimer-calc: --fields takes up to 7 cell numbers from 1 to 999, separated by ',' (2,3)\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --fields vyžaduje nejvýše 7 čísel buněk od 1 do 999, oddělených ',' (2,3)\n"
+     "Zkuste 'destimer-calc --help'.\n"},
     {{"--output", "xml", "batch"},
      "destimer-calc: --output takes text or csv\nTry 'destimer-calc --help'.\n",
      "destimer-calc: --output vyžaduje text alebo csv\nSkúste 'destimer-calc --help'.\n",
