@@ -6,6 +6,7 @@
 #include "cli/input_text.h"
 #include "cli/json_output.h"
 #include "cli/materials.h"
+#include "cli/message.h"
 #include "cli/program.h"
 #include "cli/sheet_output.h"
 #include "cli/windows1250.h"
@@ -256,7 +257,7 @@ LineReader::LineReader(std::istream& in, const Choices& choices, std::ostream* n
       reading_ = Reading::windows1250;
       break;
   }
-  if (reading_ != Reading::guessing) readingReason_ = "as --encoding says";
+  if (reading_ != Reading::guessing) readingReason_ = MessageText("as --encoding says");
 }
 
 std::optional<LineReader::Line> LineReader::Next() {
@@ -276,8 +277,12 @@ void LineReader::NoteByteWithoutCharacter(std::string_view text, std::size_t at,
   badByteNoted_ = true;
   static constexpr char Hex[] = "0123456789ABCDEF";
   const auto byte = static_cast<unsigned char>(text[at]);
-  *notes_ << ProgramName << ": line " << place_.number << ", column " << ColumnOf(text, at)
-          << ": byte 0x" << Hex[byte >> 4] << Hex[byte & 0xF] << ' ' << why << '\n';
+  const char hex[] = {Hex[byte >> 4], Hex[byte & 0xF]};
+  *notes_ << ProgramMessage(
+                 Message("line {}, column {}: byte 0x{} {}",
+                         {std::to_string(place_.number), std::to_string(ColumnOf(text, at)),
+                          std::string_view(hex, sizeof hex), why}))
+          << '\n';
 }
 
 std::string_view LineReader::Transcoded(const Line& line) {
@@ -286,20 +291,22 @@ std::string_view LineReader::Transcoded(const Line& line) {
     markChecked_ = true;
     if (reading_ == Reading::guessing && decoder_.MarkFound()) {
       reading_ = decoder_.MarkedUtf16() ? Reading::utf16 : Reading::utf8;
-      readingReason_ = "as its byte-order mark says";
+      readingReason_ = MessageText("as its byte-order mark says");
     }
   }
   // An over-long line is cut, maybe inside a character: it tells nothing of the encoding.
   if (reading_ == Reading::guessing && !line.tooLong && BeyondAscii(line.text)) {
     if (IsUtf8(line.text)) {
       reading_ = Reading::utf8;
-      readingReason_ = "as line " + std::to_string(place_.number) + ", its first beyond ASCII, is";
+      readingReason_ =
+          Message("as line {}, its first beyond ASCII, is", {std::to_string(place_.number)});
     } else {
       reading_ = Reading::windows1250;
       if (notes_ != nullptr) {
-        *notes_ << ProgramName << ": line " << place_.number
-                << " is not UTF-8 text: the input is read as Windows-1250 from there on "
-                   "(--encoding chooses)\n";
+        *notes_ << ProgramMessage(Message("line {} is not UTF-8 text: the input is read as "
+                                          "Windows-1250 from there on (--encoding chooses)",
+                                          {std::to_string(place_.number)}))
+                << '\n';
       }
     }
   }
@@ -307,7 +314,8 @@ std::string_view LineReader::Transcoded(const Line& line) {
     transcoded_.clear();
     const std::size_t undefined = AppendWindows1250(line.text, transcoded_);
     if (undefined != std::string_view::npos) {
-      NoteByteWithoutCharacter(line.text, undefined, "is no character of Windows-1250");
+      NoteByteWithoutCharacter(line.text, undefined,
+                               MessageText("is no character of Windows-1250"));
     }
     return transcoded_;
   }
@@ -315,9 +323,10 @@ std::string_view LineReader::Transcoded(const Line& line) {
       !IsUtf8(line.text)) {
     const std::string_view read = reading_ == Reading::utf16 ? "UTF-16" : "UTF-8";
     const std::string why =
-        "is not " + std::string(read) + " (the input is read as " + std::string(read) + ' ' +
-        readingReason_ +
-        (choices_.sheet.encoding == InputEncoding::automatic ? "; --encoding chooses)" : ")");
+        choices_.sheet.encoding == InputEncoding::automatic
+            ? Message("is not {} (the input is read as {} {}; --encoding chooses)",
+                      {read, read, readingReason_})
+            : Message("is not {} (the input is read as {} {})", {read, read, readingReason_});
     NoteByteWithoutCharacter(line.text, FirstNonUtf8Byte(line.text), why);
   }
   return line.text;
@@ -333,8 +342,9 @@ void LineReader::LookForHeader(const Line& line) {
       const std::string_view read = reading_ == Reading::utf16         ? "UTF-16"
                                     : reading_ == Reading::windows1250 ? "Windows-1250"
                                                                        : "UTF-8";
-      *notes_ << ProgramName << ": line " << place_.number
-              << " taken for a header, not calculated (read as " << read << ")\n";
+      *notes_ << ProgramMessage(Message("line {} taken for a header, not calculated (read as {})",
+                                        {std::to_string(place_.number), read}))
+              << '\n';
     }
     return;
   }

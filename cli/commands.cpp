@@ -10,6 +10,7 @@
 #include "cli/input_text.h"
 #include "cli/language.h"
 #include "cli/materials.h"
+#include "cli/message.h"
 
 namespace destimer::cli {
 namespace {
@@ -61,9 +62,12 @@ std::string CommandWords(const CatalogueEntry& entry) {
 Answer RunCommand(const CatalogueEntry& entry, std::span<const std::string_view> arguments,
                   const Settings& settings) {
   if (arguments.size() != entry.argumentCount) {
-    return {Status::usage, CommandWords(entry) + " takes " + std::to_string(entry.argumentCount) +
-                               (entry.argumentCount == 1 ? " argument: " : " arguments: ") +
-                               ArgumentSynopsis(entry)};
+    const std::string count = std::to_string(entry.argumentCount);
+    return {Status::usage, entry.argumentCount == 1
+                               ? Message("{} takes {} argument: {}",
+                                         {CommandWords(entry), count, ArgumentSynopsis(entry)})
+                               : Message("{} takes {} arguments: {}",
+                                         {CommandWords(entry), count, ArgumentSynopsis(entry)})};
   }
   if (auto ambiguous = AmbiguousMaterial(entry, arguments)) return *ambiguous;
   Answer answer{Status::ok, {}};
@@ -121,17 +125,18 @@ Status AppendCalculation(const CatalogueEntry& entry, std::span<const std::strin
 }
 
 Answer RunWords(std::span<const std::string_view> words, const Choices& choices) {
-  if (words.empty()) return {Status::usage, "no command given"};
+  if (words.empty()) return {Status::usage, Message("no command given")};
   if (EqualIgnoringAsciiCase(words[0], TableWord)) {
-    if (words.size() < 2) return {Status::usage, "oiml takes a table and its arguments"};
+    if (words.size() < 2) return {Status::usage, Message("oiml takes a table and its arguments")};
     const CatalogueEntry* table = FindEntry(Family::oimlTable, words[1]);
     if (table == nullptr) {
-      return {Status::usage, "unknown table '" + Shown(words[1]) + "' (" + TableNames() + ")"};
+      return {Status::usage, Message("unknown table '{}' ({})", {Shown(words[1]), TableNames()})};
     }
     return RunCommand(*table, words.subspan(2), choices);
   }
   const CatalogueEntry* command = FindCommand(words[0]);
-  if (command == nullptr) return {Status::usage, "unknown command '" + Shown(words[0]) + "'"};
+  if (command == nullptr)
+    return {Status::usage, Message("unknown command '{}'", {Shown(words[0])})};
   return RunCommand(*command, words.subspan(1), choices);
 }
 
@@ -148,7 +153,8 @@ std::string ResultLine(const CatalogueEntry& entry) {
     // The name in the chosen language, its unit as it is (a result's title in a table or a CSV
     // file is data and never translated).
     const ResultName& result = entry.results[i];
-    line += ResultTitle(ResultName{.name = InChosenLanguage(result.name), .unit = result.unit});
+    line += ResultTitle(
+        ResultName{.name = InChosenLanguage(result.name, ResultNameContext), .unit = result.unit});
   }
   return line + '\n';
 }

@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/language.h"
+#include "cli/message.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
 #include "cli/program.h"
@@ -19,57 +20,56 @@ namespace {
 
 constexpr std::string_view Usage = "usage: destimer-calc [OPTION]... ";
 
-constexpr std::string_view SynopsisText =
+constexpr std::string_view SynopsisText = MessageText(
     "usage: destimer-calc [OPTION]... COMMAND ARG...      one calculation of a page\n"
     "       destimer-calc [OPTION]... batch [FILE|-]      one calculation a line\n"
     "       destimer-calc [OPTION]... table               the alcoholmeter table\n"
     "       destimer-calc [OPTION]... oiml TABLE ARG...   one value of OIML R 22\n"
     "       destimer-calc [OPTION]... oiml-table TABLE    a whole table of OIML R 22\n"
     "       destimer-calc [OPTION]... dilute|blend ARG... dilution and blending\n"
-    "       destimer-calc help [COMMAND] | --help | --version\n";
+    "       destimer-calc help [COMMAND] | --help | --version\n");
 
-constexpr std::string_view ArgumentsText =
+constexpr std::string_view ArgumentsText = MessageText(
     "An argument is read like a field of the window: '.' or ',' as the decimal point,\n"
     "an exponent allowed (1,5e3); \"-5\" is a number, never an option. Success prints\n"
     "the result texts separated by a TAB; hydrometer answers \"-\" with status 0 when\n"
-    "no mixture of 0 to 100 % matches the reading.\n";
+    "no mixture of 0 to 100 % matches the reading.\n");
 
 std::string ExitStatusText() {
   return InChosenLanguage(
-      "Exit status: 0 success, 1 rejected input (\"" + std::string(RejectionMessage) +
-      "\" on\n"
-      "standard error; beyond the pages followed by \": \" and the reason), 2 usage\n"
-      "error, unreadable batch file or output that cannot be written, 3 floating-point\n"
-      "error (\"Floating point overflow.\" and the like on standard error).\n");
+      Message("Exit status: 0 success, 1 rejected input (\"{}\" on\n"
+              "standard error; beyond the pages followed by \": \" and the reason), 2 usage\n"
+              "error, unreadable batch file or output that cannot be written, 3 floating-point\n"
+              "error (\"Floating point overflow.\" and the like on standard error).\n",
+              {RejectionMessage}));
 }
 
 std::string BatchText() {
   return InChosenLanguage(
-      "In a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
-      "is the decimal comma, never a separator. A cell in double quotes may hold\n"
-      "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank\n"
-      "lines and lines whose first cell starts with '#' are skipped, and so is a\n"
-      "header: the first other line, when its first cell names no command and no other\n"
-      "cell is a number (a note on standard error says so). The input is UTF-8, with\n"
-      "or without a byte-order mark, or UTF-16 with one; without a mark, a file whose\n"
-      "first line beyond ASCII is not UTF-8 is read as Windows-1250 (--encoding\n"
-      "chooses). CR LF line ends are fine. Cells lose blanks and no-break spaces around\n"
-      "them; a no-break or thin space between digit groups (1 250,5) goes. Each other\n"
-      "line is answered by one line: the result texts, or \"error: \" and the\n"
-      "message (--output csv: a row for every line, its cells and then the results).\n"
-      "A line longer than " +
-      std::to_string(MaxLineLength) +
-      " bytes, or holding control\n"
-      "characters (TAB apart) or text that is not UTF-8, is answered by an error. The\n"
-      "status is 0 when every line succeeded, 1 otherwise, 2 when the input could not\n"
-      "be read to its end. The options before batch hold for every line.\n");
+      Message("In a batch each line holds COMMAND ARG... separated by blanks, tabs or ';'; ','\n"
+              "is the decimal comma, never a separator. A cell in double quotes may hold\n"
+              "separators, \"\" in it stands for a quote, and an empty cell is skipped. Blank\n"
+              "lines and lines whose first cell starts with '#' are skipped, and so is a\n"
+              "header: the first other line, when its first cell names no command and no other\n"
+              "cell is a number (a note on standard error says so). The input is UTF-8, with\n"
+              "or without a byte-order mark, or UTF-16 with one; without a mark, a file whose\n"
+              "first line beyond ASCII is not UTF-8 is read as Windows-1250 (--encoding\n"
+              "chooses). CR LF line ends are fine. Cells lose blanks and no-break spaces around\n"
+              "them; a no-break or thin space between digit groups (1 250,5) goes. Each other\n"
+              "line is answered by one line: the result texts, or \"error: \" and the\n"
+              "message (--output csv: a row for every line, its cells and then the results).\n"
+              "A line longer than {} bytes, or holding control\n"
+              "characters (TAB apart) or text that is not UTF-8, is answered by an error. The\n"
+              "status is 0 when every line succeeded, 1 otherwise, 2 when the input could not\n"
+              "be read to its end. The options before batch hold for every line.\n",
+              {std::to_string(MaxLineLength)}));
 }
 
-constexpr std::string_view TableText =
+constexpr std::string_view TableText = MessageText(
     "The prepared alcoholmeter table of the pages, ';'-separated: the reading axis\n"
-    "(t;0.0;0.1;...;100.0), then one line for each temperature from 0 to 30 °C.\n";
+    "(t;0.0;0.1;...;100.0), then one line for each temperature from 0 to 30 °C.\n");
 
-constexpr std::string_view LogText =
+constexpr std::string_view LogText = MessageText(
     "--log FILE appends each calculation, of a command or of every answered batch\n"
     "line, to FILE as one JSON line: the time in UTC, the program and its version,\n"
     "the coefficient set, the command, the inputs as typed, the results as shown,\n"
@@ -79,15 +79,15 @@ constexpr std::string_view LogText =
     "cannot be written ends the program with status 2, before any calculation when\n"
     "it cannot be opened. verify-log FILE checks the chain: status 0 and the count of\n"
     "lines, or 1 and the first line that was changed, removed, inserted or is not a\n"
-    "line of the log.\n";
+    "line of the log.\n");
 
-constexpr std::string_view HelpText =
+constexpr std::string_view HelpText = MessageText(
     "\"destimer-calc help COMMAND\" or \"destimer-calc COMMAND --help\" shows the help of\n"
-    "one command; \"destimer-calc --help\" all of it.\n";
+    "one command; \"destimer-calc --help\" all of it.\n");
 
-constexpr std::string_view LanguageOptionHelp =
+constexpr std::string_view LanguageOptionHelp = MessageText(
     "every command: the language of the messages on standard error and of this help; the "
-    "answers on standard output stay as they are";
+    "answers on standard output stay as they are");
 
 // "  --glass ALPHA  oiml oiml-table batch: the instrument's ...", for every option of `command`
 // (every option when it is empty).
@@ -123,15 +123,16 @@ std::string MaterialLines(const CatalogueEntry& entry) {
   return lines;
 }
 
-constexpr std::string_view MaterialsText =
+constexpr std::string_view MaterialsText = MessageText(
     "pycnometer and measure take a material of the window's lists in place of the\n"
     "coefficient: its name in any case, with or without diacritics, or a start that\n"
-    "names one material only (measure nerez 20, pycnometer sim 25).\n";
+    "names one material only (measure nerez 20, pycnometer sim 25).\n");
 
 std::string PageHelp(const CatalogueEntry& entry) {
-  std::string help = std::string(Usage) + CommandSynopsis(entry) + '\n' + ResultLine(entry) +
-                     InChosenLanguage("The calculation of the window's page " +
-                                      std::string(entry.pageAlias) + ", which names it too.\n");
+  std::string help =
+      std::string(Usage) + CommandSynopsis(entry) + '\n' + ResultLine(entry) +
+      InChosenLanguage(Message("The calculation of the window's page {}, which names it too.\n",
+                               {entry.pageAlias}));
   if (const std::string materials = MaterialLines(entry); !materials.empty()) {
     help += '\n' + InChosenLanguage(MaterialsText) + materials;
   }
@@ -189,13 +190,14 @@ std::string Help() {
     help += "  " + std::string(page.pageAlias) + std::string(6 - page.pageAlias.size(), ' ') +
             CommandSynopsis(page) + '\n' + ResultLine(page);
   }
-  help += InChosenLanguage(
-              "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n") +
-          OptionLines({}) +
-          InChosenLanguage("  (" + std::string(PageCommands) + " is any page command, " +
-                           std::string(MixingCommands) + " any command of dilution and blending, " +
-                           std::string(TtbCommands) + " any command of the US gauging tables, " +
-                           std::string(CalculatingCommands) + " any command that calculates.)\n");
+  help +=
+      InChosenLanguage(
+          "\nOptions, anywhere before a word \"--\" (after it every word is an argument):\n") +
+      OptionLines({}) +
+      InChosenLanguage(Message("  ({} is any page command, {} any command of dilution and "
+                               "blending, {} any command of the US gauging tables, {} any "
+                               "command that calculates.)\n",
+                               {PageCommands, MixingCommands, TtbCommands, CalculatingCommands}));
   help += OimlHelp();
   help += TtbHelp();
   help += '\n' + InChosenLanguage(MaterialsText);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <streambuf>
 
+#include "cli/message.h"
 #include "form/Texts.h"
 
 namespace destimer::cli {
@@ -61,7 +62,7 @@ std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arg
       form::SetLanguage(*language);
       Chosen = true;
     } else
-      error = "unknown language '" + std::string(name) + "' (sk, en or cs)";
+      error = Message("unknown language '{}' (sk, en or cs)", {name});
   };
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -71,7 +72,7 @@ std::vector<std::string_view> TakeLanguage(std::span<const std::string_view> arg
       if (i + 1 < arguments.size())
         choose(arguments[++i]);
       else
-        error = "--language takes sk, en or cs";
+        error = Message("--language takes sk, en or cs");
     } else if (options && argument.starts_with(form::LanguageOption) &&
                argument.substr(form::LanguageOption.size()).starts_with('=')) {
       choose(argument.substr(form::LanguageOption.size() + 1));
@@ -86,6 +87,10 @@ bool LanguageChosen() { return Chosen; }
 
 std::string InChosenLanguage(std::string_view english) {
   return Chosen ? form::TranslateCommandLine(english) : std::string(english);
+}
+
+std::string InChosenLanguage(std::string_view english, std::string_view context) {
+  return Chosen ? form::TranslateCommandLine(english, context) : std::string(english);
 }
 
 std::unique_ptr<std::ostream> TranslatingStream(std::ostream& target) {

@@ -28,6 +28,12 @@ bool LanguageChosen();
 // A text of the help in the language the option chose (form::TranslateCommandLine); without the
 // option `english` as it is, byte for byte.
 std::string InChosenLanguage(std::string_view english);
+// The same for a text in `context` (form::TranslateCommandLine with a context).
+std::string InChosenLanguage(std::string_view english, std::string_view context);
+
+// The context of a result's name in the help (msgctxt "result" in i18n/): "volume", "mass" and
+// "volume2" are results' names there and arguments' names in the messages, which keep them.
+inline constexpr std::string_view ResultNameContext = "result";
 
 // A stream that writes to `target` each line of what it is given translated whole
 // (form::TranslateCommandLine) as the line ends; the rest of a line when it is destroyed.

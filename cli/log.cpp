@@ -4,6 +4,7 @@
 
 #include "calc/version.h"
 #include "cli/input_text.h"
+#include "cli/message.h"
 #include "cli/program.h"
 #include "record/log_line.h"
 #include "record/verify_log.h"
@@ -55,7 +56,7 @@ std::unique_ptr<CalculationLog> CalculationLog::Open(std::string_view path, std:
   std::string error;
   std::unique_ptr<record::LogFile> file = record::LogFile::Open(path, error);
   if (!file) {
-    err << ProgramName << ": cannot log into '" << Shown(path) << "': " << error << '\n';
+    err << ProgramMessage(Message("cannot log into '{}': {}", {Shown(path), error})) << '\n';
     return nullptr;
   }
   return std::unique_ptr<CalculationLog>(new CalculationLog(path, std::move(file)));
@@ -76,7 +77,7 @@ bool CalculationLog::Record(std::span<const std::string_view> words, const Answe
   std::string error;
   if (file_->Append(record::LineBody(calculation, record::UtcTimeNow(), DESTIMER_VERSION), error))
     return true;
-  err << ProgramName << ": cannot log into '" << Shown(path_) << "': " << error << '\n';
+  err << ProgramMessage(Message("cannot log into '{}': {}", {Shown(path_), error})) << '\n';
   return false;
 }
 
@@ -113,12 +114,12 @@ LoggedBatch RunLoggedBatch(std::istream& in, std::ostream& out, const Choices& c
 int VerifyLogFile(std::string_view path, std::ostream& out, std::ostream& err) {
   std::ifstream file(FilePath(path), std::ios::binary);
   if (!file.is_open()) {
-    err << ProgramName << ": cannot open '" << Shown(path) << "'\n";
+    err << ProgramMessage(Message("cannot open '{}'", {Shown(path)})) << '\n';
     return static_cast<int>(Status::usage);
   }
   const record::Verdict verdict = record::VerifyLog(file);
   if (file.bad()) {
-    err << ProgramName << ": cannot read '" << Shown(path) << "'\n";
+    err << ProgramMessage(Message("cannot read '{}'", {Shown(path)})) << '\n';
     return static_cast<int>(Status::usage);
   }
   if (verdict.broken != 0) {

@@ -6,6 +6,7 @@
 
 #include "calc/text.h"
 #include "cli/input_text.h"
+#include "cli/message.h"
 
 namespace destimer::cli {
 namespace {
@@ -90,14 +91,13 @@ std::optional<Answer> AmbiguousMaterial(const CatalogueEntry& entry,
     if (list == nullptr) continue;
     const std::vector<std::size_t> candidates = Candidates(*list, arguments[i]);
     if (candidates.size() < 2) continue;
-    std::string message = "'";
-    message += Shown(arguments[i]);
-    message += "' names more than one material: ";
+    std::string names;
     for (std::size_t k : candidates) {
-      if (k != candidates.front()) message += ", ";
-      message += list->materialNames[k];
+      if (k != candidates.front()) names += ", ";
+      names += list->materialNames[k];
     }
-    return Answer{Status::usage, std::move(message)};
+    return Answer{Status::usage,
+                  Message("'{}' names more than one material: {}", {Shown(arguments[i]), names})};
   }
   return std::nullopt;
 }

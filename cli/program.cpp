@@ -24,6 +24,7 @@
 #include "cli/language.h"
 #include "cli/log.h"
 #include "cli/materials.h"
+#include "cli/message.h"
 #include "cli/oiml_commands.h"
 #include "cli/options.h"
 #include "cli/ttb_commands.h"
@@ -33,7 +34,7 @@ namespace destimer::cli {
 namespace {
 
 int UsageError(std::ostream& err, std::string_view message) {
-  err << ProgramName << ": " << message << "\nTry '" << ProgramName << " --help'.\n";
+  err << ProgramMessage(message) << '\n' << TryHelp << '\n';
   return static_cast<int>(Status::usage);
 }
 
@@ -59,8 +60,11 @@ void PrintTable(std::ostream& out, const OptionValues& settings) {
 }
 
 // Streams keep no reason for a failure; the system call that failed under them leaves it in errno.
-std::string Reason() {
-  return errno == 0 ? std::string() : std::string(": ") + std::strerror(errno);
+// "cannot open 'FILE': No such file or directory", or without the reason when there is none.
+std::string FileMessage(std::string_view withReason, std::string_view withoutReason,
+                        std::string_view file) {
+  return errno == 0 ? Message(withoutReason, {file})
+                    : Message(withReason, {file, std::strerror(errno)});
 }
 
 int RunBatchOf(std::string_view source, const Choices& choices, std::istream& standardInput,
@@ -71,7 +75,9 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
     errno = 0;
     file.open(FilePath(source), std::ios::binary);
     if (!file.is_open()) {
-      err << ProgramName << ": cannot open '" << Shown(source) << "'" << Reason() << '\n';
+      err << ProgramMessage(FileMessage(MessageText("cannot open '{}': {}"),
+                                        MessageText("cannot open '{}'"), Shown(source)))
+          << '\n';
       return static_cast<int>(Status::usage);
     }
   }
@@ -82,13 +88,20 @@ int RunBatchOf(std::string_view source, const Choices& choices, std::istream& st
   const BatchSummary summary = log != nullptr ? logged.summary : RunBatch(in, out, err, choices);
   if (logged.logFailed) return static_cast<int>(Status::usage);
   if (summary.outOfMemory) {
-    err << ProgramName << ": out of memory; the answers stop before the line that ran out"
-        << (BatchJobs(choices) > 1 ? " (fewer --jobs need less)" : "") << '\n';
+    const std::string message =
+        BatchJobs(choices) > 1
+            ? Message(
+                  "out of memory; the answers stop before the line that ran out (fewer --jobs "
+                  "need less)")
+            : Message("out of memory; the answers stop before the line that ran out");
+    err << ProgramMessage(message) << '\n';
     return static_cast<int>(Status::usage);
   }
   if (summary.readFailed) {
-    const std::string_view name = fromStandardInput ? "standard input" : source;
-    err << ProgramName << ": cannot read '" << Shown(name) << "'" << Reason() << '\n';
+    const std::string_view name = fromStandardInput ? MessageText("standard input") : source;
+    err << ProgramMessage(FileMessage(MessageText("cannot read '{}': {}"),
+                                      MessageText("cannot read '{}'"), Shown(name)))
+        << '\n';
     return static_cast<int>(Status::usage);
   }
   return summary.allSucceeded ? 0 : 1;
@@ -124,7 +137,7 @@ int PrintHelpAskedFor(const CommandLine& line, std::ostream& out, std::ostream& 
   }
   // A command's further words (oiml's table, a page's arguments) do not change its help.
   const std::optional<std::string> help = CommandHelp(words[0]);
-  if (!help) return UsageError(err, "unknown command '" + Shown(words[0]) + "'");
+  if (!help) return UsageError(err, Message("unknown command '{}'", {Shown(words[0])}));
   out << *help;
   return 0;
 }
@@ -140,19 +153,20 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
   }
   const OptionValues& settings = line.settings;
   if (line.version) {
-    if (!line.words.empty()) return UsageError(err, "--version takes no arguments");
+    if (!line.words.empty())
+      return UsageError(err, Message("{} takes no arguments", {"--version"}));
     out << ProgramName << ' ' << DESTIMER_VERSION << '\n';
     return 0;
   }
   if (line.words.empty()) {
-    err << Synopsis() << "Try '" << ProgramName << " --help'.\n";
+    err << Synopsis() << TryHelp << '\n';
     return static_cast<int>(Status::usage);
   }
   const std::span<const std::string_view> words = line.words;
   const std::string_view first = words[0];
   const auto rest = words.subspan(1);
   if (first == "verify-log") {
-    if (rest.size() != 1) return UsageError(err, "verify-log takes one file");
+    if (rest.size() != 1) return UsageError(err, Message("{} takes one file", {"verify-log"}));
     return VerifyLogFile(rest[0], out, err);
   }
   // Before any calculation: a log that cannot be written stops the program first.
@@ -161,21 +175,22 @@ int Dispatch(std::span<const std::string_view> arguments, std::istream& in, std:
     return static_cast<int>(Status::usage);
 
   if (first == "table") {
-    if (!rest.empty()) return UsageError(err, "table takes no arguments");
+    if (!rest.empty()) return UsageError(err, Message("{} takes no arguments", {"table"}));
     PrintTable(out, settings);
     return 0;
   }
   if (first == "batch") {
-    if (rest.size() > 1) return UsageError(err, "batch takes at most one file");
+    if (rest.size() > 1) return UsageError(err, Message("{} takes at most one file", {"batch"}));
     return RunBatchOf(rest.empty() ? "-" : rest[0], settings.choices, in, out, err, log.get());
   }
 
   if (first == "ttb-table") {
-    if (rest.size() != 1) return UsageError(err, "ttb-table takes one table number");
+    if (rest.size() != 1)
+      return UsageError(err, Message("{} takes one table number", {"ttb-table"}));
     return Report(WriteTtbTable(rest[0], out), out, err);
   }
   if (first == "oiml-table") {
-    if (rest.size() != 1) return UsageError(err, "oiml-table takes one table");
+    if (rest.size() != 1) return UsageError(err, Message("{} takes one table", {"oiml-table"}));
     return Report(WriteOimlTable(rest[0], settings.choices, settings.layout, out), out, err);
   }
   if (settings.choices.json) {
@@ -234,7 +249,7 @@ int RunProgram(std::span<const std::string_view> arguments, std::istream& in, st
   const int status = Dispatch(rest, in, out, err);
   // A full disk or a closed pipe must not pass for a complete answer.
   if (!out.flush()) {
-    err << ProgramName << ": cannot write the output\n";
+    err << ProgramMessage(MessageText("cannot write the output")) << '\n';
     return static_cast<int>(Status::usage);
   }
   return status;

@@ -8,6 +8,7 @@
 #include "calc/vypocty.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/message.h"
 
 namespace destimer::cli {
 namespace {
@@ -62,8 +63,8 @@ std::optional<std::string> SetSheetCommand(SheetChoices& sheet, std::string_view
     entry = FindEntry(Family::oimlTable, words[1]);
   }
   if (entry == nullptr) {
-    return "--command takes a command's name or page alias, or oiml and a table ('" + Shown(value) +
-           "' is none)";
+    return Message("{} takes a command's name or page alias, or oiml and a table ('{}' is none)",
+                   {"--command", Shown(value)});
   }
   sheet.command = std::move(words);
   sheet.entry = entry;
@@ -82,8 +83,8 @@ std::optional<std::string> SetSheetFields(SheetChoices& sheet, std::string_view 
     const auto [stop, error] = std::from_chars(value.data(), last, cell);
     if (error != std::errc() || stop != last || cell < 1 || cell > HighestCell ||
         fields.size() == MostFields) {
-      return "--fields takes up to " + std::to_string(MostFields) + " cell numbers from 1 to " +
-             std::to_string(HighestCell) + ", separated by ',' (2,3)";
+      return Message("{} takes up to {} cell numbers from {} to {}, separated by ',' (2,3)",
+                     {"--fields", std::to_string(MostFields), "1", std::to_string(HighestCell)});
     }
     fields.push_back(cell);
     if (end == value.size()) break;
@@ -205,7 +206,7 @@ PickedWords PickWords(std::string_view line, const SheetChoices& sheet,
 }
 
 std::string MissingCellMessage(std::size_t cell) {
-  return "line has no cell " + std::to_string(cell) + " (--fields)";
+  return Message("line has no cell {} (--fields)", {std::to_string(cell)});
 }
 
 bool LooksLikeHeader(std::string_view line, const SheetChoices& sheet) {

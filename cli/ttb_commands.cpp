@@ -3,12 +3,14 @@
 #include "calc/catalogue.h"
 #include "calc/ttb.h"
 #include "cli/language.h"
+#include "cli/message.h"
 
 namespace destimer::cli {
 
 Answer WriteTtbTable(std::string_view number, std::ostream& out) {
   if (number.size() != 1 || number[0] < '1' || number[0] > '7') {
-    return {Status::usage, "ttb-table takes a table number from 1 to 7"};
+    return {Status::usage,
+            Message("{} takes a table number from {} to {}", {"ttb-table", "1", "7"})};
   }
   out << ttb::TableCsv(number[0] - '0');
   return {Status::ok, ""};

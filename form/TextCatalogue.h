@@ -7,6 +7,10 @@
 
 namespace destimer::form {
 
+// An entry with a context (gettext's msgctxt) has for its source the context, this byte and the
+// text, as gettext keys it: "result\x04volume" is "volume" as the name of a result.
+inline constexpr char ContextSeparator = '\x04';
+
 struct TextEntry {
   std::string_view source;  // the Slovak text, as the program has it
   std::string_view text;    // its translation

@@ -98,9 +98,10 @@ std::optional<std::string> Compose(Language language, std::string_view source, b
       if (gap == std::string_view::npos) break;
       text.append(rest.substr(0, gap));
       if (strict) {
-        // A part of words must have an entry; numbers, names of tables ("VIIIb"), signs and
-        // file names need none.
-        const bool words = HasWords(part) && part.find_first_of("/\\") == std::string_view::npos;
+        // A part of words must have an entry; numbers, names of tables ("VIIIb"), signs, file
+        // names and the command line's options ("--rows") need none.
+        const bool words = HasWords(part) && part.find_first_of("/\\") == std::string_view::npos &&
+                           !(part.starts_with("--") && part.find(' ') == std::string_view::npos);
         std::optional<std::string> translated = Compose(language, part, true);
         if (words && !translated) return std::nullopt;
         text.append(translated ? *translated : std::string(part));
@@ -170,6 +171,12 @@ std::string TranslateMessage(std::string_view source) {
 
 std::string TranslateCommandLine(std::string_view source) { return Part(Current, source); }
 
+std::string TranslateCommandLine(std::string_view source, std::string_view context) {
+  const std::string key = std::string(context) + ContextSeparator + std::string(source);
+  if (const TextEntry* entry = Find(Catalogue(Current), key)) return std::string(entry->text);
+  return TranslateCommandLine(source);
+}
+
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source) {
   if (language == Language::sk) return std::nullopt;
   const TextEntry* entry = Find(Catalogue(language), source);
@@ -179,6 +186,10 @@ std::optional<std::string_view> CatalogueText(Language language, std::string_vie
 
 bool MessageCovered(Language language, std::string_view source) {
   return language == Language::sk || Compose(language, source, true).has_value();
+}
+
+bool CommandLineCovered(Language language, std::string_view source) {
+  return Compose(language, source, true).has_value();
 }
 
 std::span<const char* const> TranslateItems(std::span<const char* const> items) {

@@ -49,12 +49,18 @@ std::string TranslateMessage(std::string_view source);
 // The command line asks for it only when --language was given: without the option every text is
 // as it always was.
 std::string TranslateCommandLine(std::string_view source);
+// The same for a text in `context`: the catalogue's entry with that msgctxt, else as above. A word
+// that names a result in the help and an argument in the messages ("volume") is translated as the
+// one and stays as it is as the other.
+std::string TranslateCommandLine(std::string_view source, std::string_view context);
 
 // The catalogue's entry for `source` in `language`, whole texts only; nothing in Slovak. For
 // tests that look for texts without a translation.
 std::optional<std::string_view> CatalogueText(Language language, std::string_view source);
 // Whether TranslateMessage finds an entry for the whole of `source` in `language`.
 bool MessageCovered(Language language, std::string_view source);
+// The same for TranslateCommandLine, whose Slovak has a catalogue of its own.
+bool CommandLineCovered(Language language, std::string_view source);
 
 // A list's items in the current language, in a list that lives as long as the program.
 std::span<const char* const> TranslateItems(std::span<const char* const> items);

@@ -4,7 +4,10 @@
 //   make_texts OUTPUT NAME=FILE.po [NAME=FILE.po ...]
 //
 // Every entry is msgid then msgstr, each one quoted string or several on lines of their own
-// (gettext's continuation), with the escapes \" \\ \n \t. Comments (#) are kept out, except that
+// (gettext's continuation), with the escapes \" \\ \n \t, and may start with msgctxt, the context
+// that tells one use of a text from another ("result" for a result's name in destimer-calc's help,
+// where the same word is an argument's name in its messages): its source is then the context, the
+// byte 0x04 and the msgid, as gettext keys such an entry. Comments (#) are kept out, except that
 // an entry marked "#, fuzzy" is a draft and left out as gettext leaves it out; so is an entry with
 // an empty msgstr (not translated yet) and the header (the empty msgid). A file that is not of
 // this form, or that has one msgid twice, stops the build with its file and line. Text work only,
@@ -20,7 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "form/TextCatalogue.h"
+
 namespace {
+
+using destimer::form::ContextSeparator;
 
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -65,19 +72,21 @@ std::map<std::string, std::string> ReadCatalogue(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Failure(path + ": cannot be read");
   std::map<std::string, std::string> entries;
-  enum class Part { none, id, text } part = Part::none;
-  std::string id, text;
-  bool fuzzy = false, haveId = false, haveText = false;
+  enum class Part { none, context, id, text } part = Part::none;
+  std::string context, id, text;
+  bool fuzzy = false, haveContext = false, haveId = false, haveText = false;
   int idLine = 0;
   const auto finish = [&] {
     if (!haveId) return;
     if (!haveText) throw Failure(path + ":" + std::to_string(idLine) + ": msgid without msgstr");
-    if (!entries.emplace(id, text).second && !id.empty())
+    const std::string source = haveContext ? context + ContextSeparator + id : id;
+    if (!entries.emplace(source, text).second && !source.empty())
       throw Failure(path + ":" + std::to_string(idLine) + ": msgid given twice");
-    if (id.empty() || text.empty() || fuzzy) entries.erase(id);
+    if (id.empty() || text.empty() || fuzzy) entries.erase(source);
+    context.clear();
     id.clear();
     text.clear();
-    fuzzy = haveId = haveText = false;
+    fuzzy = haveContext = haveId = haveText = false;
     part = Part::none;
   };
   std::string line;
@@ -91,8 +100,13 @@ std::map<std::string, std::string> ReadCatalogue(const std::string& path) {
       if (view.starts_with("#,") && view.find("fuzzy") != std::string_view::npos) fuzzy = true;
       continue;
     }
-    if (view.starts_with("msgid ")) {
+    if (view.starts_with("msgctxt ")) {
       finish();
+      context = Unquote(view.substr(8), where);
+      haveContext = true;
+      part = Part::context;
+    } else if (view.starts_with("msgid ")) {
+      if (part != Part::context) finish();
       id = Unquote(view.substr(6), where);
       haveId = true;
       idLine = number;
@@ -105,9 +119,9 @@ std::map<std::string, std::string> ReadCatalogue(const std::string& path) {
     } else if (view.find_first_not_of(" \t") != std::string_view::npos &&
                view[view.find_first_not_of(" \t")] == '"') {
       if (part == Part::none) throw Failure(where + ": a string outside an entry");
-      (part == Part::id ? id : text) += Unquote(view, where);
+      (part == Part::context ? context : part == Part::id ? id : text) += Unquote(view, where);
     } else {
-      throw Failure(where + ": not part of a catalogue (msgctxt and plurals are not used here)");
+      throw Failure(where + ": not part of a catalogue (plurals are not used here)");
     }
   }
   finish();

@@ -33,6 +33,8 @@ packages=(
   poppler-utils                     # pdftotext: the protocol's PDF read back in its test
   libreoffice-calc-nogui            # opens destimer-calc's CSV answers in a test (soffice)
   gettext                           # msgfmt --check of the catalogues of texts (i18n/)
+  po4a                              # the manual page in Czech and Slovak (i18n/man/)
+  groff-base                        # renders the manual pages in their test
 )
 
 if [ "${1:-}" = windows ]; then

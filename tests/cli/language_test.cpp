@@ -62,6 +62,24 @@ const Translated Messages[] = {
      "destimer-calc: help berie najviac jeden príkaz\nSkúste 'destimer-calc --help'.\n",
      "destimer-calc: help takes at most one command\nTry 'destimer-calc --help'.\n",
      "destimer-calc: help bere nejvýše jeden příkaz\nZkuste 'destimer-calc --help'.\n"},
+    {{"--glass", "1", "table"},
+     "destimer-calc: --glass is an option of oiml, oiml-table and batch only\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --glass je voľba len pre oiml, oiml-table a batch\n"
+     "Skúste 'destimer-calc --help'.\n",
+     "destimer-calc: --glass is an option of oiml, oiml-table and batch only\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --glass je volba jen pro oiml, oiml-table a batch\n"
+     "Zkuste 'destimer-calc --help'.\n"},
+    {{"--fields", "0", "batch"},
+     "destimer-calc: --fields takes up to 7 cell numbers from 1 to 999, separated by ',' (2,3)\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --fields vyžaduje najviac 7 čísel buniek od 1 do 999, oddelených ',' (2,3)\n"
+     "Skúste 'destimer-calc --help'.\n",
+     "destimer-calc: --fields takes up to 7 cell numbers from 1 to 999, separated by ',' (2,3)\n"
+     "Try 'destimer-calc --help'.\n",
+     "destimer-calc: --fields vyžaduje nejvýše 7 čísel buněk od 1 do 999, oddělených ',' (2,3)\n"
+     "Zkuste 'destimer-calc --help'.\n"},
     {{"--output", "xml", "batch"},
      "destimer-calc: --output takes text or csv\nTry 'destimer-calc --help'.\n",
      "destimer-calc: --output vyžaduje text alebo csv\nSkúste 'destimer-calc --help'.\n",
@@ -263,6 +281,67 @@ TEST(Language, TheHelpInSlovakAndCzech) {
     }
     EXPECT_EQ(Numbers(help), Numbers(plain)) << language.language;
   }
+}
+
+// "volume", "mass" and "volume2" name results in the help and arguments in the messages: the help
+// translates them as results (msgctxt "result" in i18n/), a message keeps the argument's name as
+// the command line takes it. Written here from the catalogues' wording.
+struct SameWord {
+  const char* language;
+  const char* command;
+  const char* results;  // the line of the command's results in its help
+  std::vector<std::string> arguments;
+  const char* message;  // what rejecting them says
+};
+
+const SameWord ResultsAndArguments[] = {
+    {"cs",
+     "blend",
+     "        -> objemová koncentrace [% vol]; objem [dm3]; objemová kontrakce [dm3]\n",
+     {"dilute", "-1", "96", "40"},
+     "Chybně zadané vstupní údaje: volume musí být alespoň 0 (-1)\n"},
+    {"cs",
+     "blend-target",
+     "        -> objem 2. složky [dm3]\n",
+     {"blend", "100", "40", "-1", "96"},
+     "Chybně zadané vstupní údaje: volume2 musí být alespoň 0 (-1)\n"},
+    {"cs",
+     "mass-of-volume",
+     "        -> hmotnost [kg]\n",
+     {"volume-of-mass", "-1", "40"},
+     "Chybně zadané vstupní údaje: mass musí být alespoň 0 (-1)\n"},
+    {"sk",
+     "blend",
+     "        -> objemová koncentrácia [% vol]; objem [dm3]; objemová kontrakcia [dm3]\n",
+     {"dilute", "-1", "96", "40"},
+     "Chybne zadané vstupné údaje: volume musí byť aspoň 0 (-1)\n"},
+    {"sk",
+     "blend-target",
+     "        -> objem 2. zložky [dm3]\n",
+     {"blend", "100", "40", "-1", "96"},
+     "Chybne zadané vstupné údaje: volume2 musí byť aspoň 0 (-1)\n"},
+    {"sk",
+     "mass-of-volume",
+     "        -> hmotnosť [kg]\n",
+     {"volume-of-mass", "-1", "40"},
+     "Chybne zadané vstupné údaje: mass musí byť aspoň 0 (-1)\n"},
+};
+
+TEST(Language, AResultsNameIsTranslatedWhereTheSameWordNamesAnArgumentItIsNot) {
+  for (const SameWord& row : ResultsAndArguments) {
+    const std::string what = std::string(row.language) + ' ' + row.command;
+    EXPECT_NE(HelpIn(row.language, {"help", row.command}).find(row.results), std::string::npos)
+        << what;
+    std::vector<std::string> arguments = {std::string("--language=") + row.language};
+    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+    const test::ProgramRun run = test::RunCalc(arguments);
+    EXPECT_EQ(run.err, row.message) << what;
+    EXPECT_EQ(run.status, 1) << what;
+  }
+  // Without the option the help is English as it always was.
+  EXPECT_NE(HelpIn("", {"help", "blend"})
+                .find("        -> strength [% vol]; volume [dm3]; contraction [dm3]\n"),
+            std::string::npos);
 }
 
 TEST(Language, AnUnknownLanguageIsAUsageError) {
