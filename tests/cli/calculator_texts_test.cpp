@@ -48,26 +48,49 @@ std::vector<std::string> CommandOf(const CatalogueEntry& entry) {
   return {std::string(entry.name)};
 }
 
-TEST(CalculatorTexts, EveryRejectionOfEveryCommandIsInCzech) {
-  std::map<std::string, std::string> uncovered;  // line -> the command line that wrote it
-  std::size_t lines = 0;
+// Every line that the probes make destimer-calc write on standard error, after `options`, with the
+// command line that wrote it first.
+std::map<std::string, std::string> ProbedLines(const std::vector<std::string>& options) {
+  std::map<std::string, std::string> written;
   for (const CatalogueEntry& entry : Catalogue()) {
     const auto arguments = entry.Arguments();
     for (std::size_t probed = 0; probed < arguments.size(); ++probed) {
       for (const char* probe : Probes) {
-        std::vector<std::string> words = CommandOf(entry);
+        std::vector<std::string> words = options;
+        for (const std::string& word : CommandOf(entry)) words.push_back(word);
         for (std::size_t i = 0; i < arguments.size(); ++i)
           words.push_back(i == probed ? probe : ShortestText(arguments[i].typical));
-        for (const std::string& line : LinesOf(ErrorOf(words))) {
-          ++lines;
-          if (!form::CommandLineCovered(form::Language::cs, line))
-            uncovered.emplace(line, testing::PrintToString(words));
-        }
+        for (const std::string& line : LinesOf(ErrorOf(words)))
+          written.emplace(line, testing::PrintToString(words));
       }
     }
   }
-  EXPECT_GT(lines, 500U);  // the probes reach the domains' edges
-  for (const auto& [line, words] : uncovered) ADD_FAILURE() << line << "  <- " << words;
+  return written;
+}
+
+TEST(CalculatorTexts, EveryRejectionOfEveryCommandIsInCzech) {
+  const std::map<std::string, std::string> lines = ProbedLines({});
+  EXPECT_GT(lines.size(), 100U);  // distinct lines: the probes reach the domains' edges
+  for (const auto& [line, words] : lines) {
+    if (!form::CommandLineCovered(form::Language::cs, line))
+      ADD_FAILURE() << line << "  <- " << words;
+  }
+}
+
+// The reasons are Slovak as the calculators give them; in English no Slovak word may be left, which
+// shows as a letter that English does not have.
+TEST(CalculatorTexts, EveryRejectionOfEveryCommandIsInEnglish) {
+  const std::map<std::string, std::string> lines = ProbedLines({"--language", "en"});
+  EXPECT_GT(lines.size(), 100U);
+  for (const auto& [line, words] : lines) {
+    for (const char* letter :
+         {"á", "ä", "č", "ď", "é", "í", "ĺ", "ľ", "ň", "ó", "ô", "ŕ", "š", "ť", "ú", "ý", "ž"}) {
+      if (line.find(letter) != std::string::npos) {
+        ADD_FAILURE() << line << "  <- " << words;
+        break;
+      }
+    }
+  }
 }
 
 // The options whose values the calculators read: oiml-table's grids and the coefficient set.
