@@ -33,8 +33,10 @@ xvfb-run -a ctest --preset windows
 
 echo "Comparing destimer-calc.exe with the build machine's destimer-calc"
 exe=build/windows/cli/destimer-calc.exe
+# The inverse tables solve a row's cells side by side: VI and VIIIb at six decimals show each root.
 for run in "table" "batch tests/cli/golden/batch.txt" "--help" "ttb-table 1" "ttb-table 2" \
-  "ttb-table 7"; do
+  "ttb-table 7" "--decimals 6 oiml-table VI" \
+  "--decimals 6 --rows 0:100:2.5 --columns -20:40:0.5 oiml-table VIIIb"; do
   # shellcheck disable=SC2086  # the words of $run are the arguments
   cmp <("$wine" "$exe" $run || true) <("$host/cli/destimer-calc" $run || true)
 done
