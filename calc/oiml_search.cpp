@@ -351,9 +351,14 @@ struct Lane {
 // when it has none), `done(lane)` takes the root of the one that ended. Each step evaluates the
 // densities every running search needs at once, and as many of the points they may need next as
 // fit beside them in one evaluation of six (all of a lone search's).
-template <typename Next, typename Done>
-void SideBySide(const DensityCoefficients& set, std::span<Lane> lanes, Next next, Done done) {
-  constexpr std::size_t MostAsked = 2 * 6;
+constexpr std::size_t MostLanes = 6;
+
+template <std::size_t LaneCount, typename Next, typename Done>
+void SideBySide(const DensityCoefficients& set, std::array<Lane, LaneCount>& lanes, Next next,
+                Done done) {
+  static_assert(LaneCount <= MostLanes);
+  // Every point every lane may ask fits; one evaluation takes six at once.
+  constexpr std::size_t MostAsked = 3 * MostLanes;
   constexpr std::size_t AtOnce = 6;
   // Starts searches until one asks; a search may end without asking.
   auto startAsking = [&](Lane& lane) {
@@ -365,9 +370,9 @@ void SideBySide(const DensityCoefficients& set, std::span<Lane> lanes, Next next
     }
   };
   for (Lane& lane : lanes) startAsking(lane);
-  std::array<double, MostAsked + AtOnce> w{};
-  std::array<const DensityTemperature*, MostAsked + AtOnce> terms{};
-  std::array<double, MostAsked + AtOnce> densities{};
+  std::array<double, MostAsked> w{};
+  std::array<const DensityTemperature*, MostAsked> terms{};
+  std::array<double, MostAsked> densities{};
   for (;;) {
     std::size_t count = 0;
     for (Lane& lane : lanes) {
@@ -458,7 +463,7 @@ void MassStrengthsAt(const DensityCoefficients& set, std::span<const long double
                      std::span<const double> t, std::span<std::optional<long double>> p) {
   // Six lanes, each through a stretch of its own of the cells: a cell's root is near its
   // neighbour's, the lane's hint.
-  constexpr std::size_t LaneCount = 6;
+  constexpr std::size_t LaneCount = MostLanes;
   std::array<Lane, LaneCount> lanes;
   std::array<std::size_t, LaneCount> end{};
   std::array<std::size_t, LaneCount> next{};
